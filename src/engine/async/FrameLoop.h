@@ -1,0 +1,59 @@
+#pragma once
+
+// The frame loop and its clock. The Engine steps it from a timer; tests step it by hand.
+//
+// A frame runs: the fixed steps that are due; posted calls and finished waits; the per-frame step; animation; the late
+// step; end-of-frame waits; deferred destruction. What any of them throws is logged, and the frame goes on.
+
+#include "engine/async/Event.h"
+
+namespace Quillby {
+
+namespace Time {
+
+inline constexpr float FIXED_DELTA_TIME = 0.02F;
+
+/// The length of the current frame in seconds, multiplied by the time scale.
+float DeltaTime();
+float UnscaledDeltaTime();
+/// Seconds since the start, on the scaled clock.
+double Now();
+double UnscaledNow();
+qint64 FrameCount();
+float TimeScale();
+void SetTimeScale(float scale);
+
+} // namespace Time
+
+namespace FrameLoop {
+
+/// The phases of a frame, in order.
+enum class Phase { FixedUpdate, Start, Update, Animate, LateUpdate, EndOfFrame, Destroy };
+
+Event<>& On(Phase phase);
+Event<bool>& OnPause();
+Event<bool>& OnFocus();
+Event<>& OnQuit();
+
+void Step(float seconds);
+
+/// Calls `action` early in the next frame.
+void Post(Owner owner, std::function<void()> action);
+
+} // namespace FrameLoop
+
+/// Held while something is under way outside the frame loop, such as a transfer. The tests' clock waits for it.
+class PendingWork {
+public:
+    PendingWork() { ++count; }
+    PendingWork(const PendingWork&) : PendingWork() {}
+    PendingWork& operator=(const PendingWork&) = default;
+    ~PendingWork() { --count; }
+
+    static bool Any() { return count > 0; }
+
+private:
+    static inline int count = 0;
+};
+
+} // namespace Quillby
