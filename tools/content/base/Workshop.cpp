@@ -1,0 +1,136 @@
+#include "base/Workshop.h"
+
+#include "base/Files.h"
+#include "base/Problem.h"
+
+#include <QDir>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <list>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Quillby {
+
+namespace {
+
+constexpr int KEY_LENGTH = 32;
+constexpr int NICENESS = 10;
+constexpr qsizetype PROGRESS_STEPS = 10;
+
+void ShowProgress(const QString& title, qsizetype done, qsizetype total)
+{
+    if (done * PROGRESS_STEPS / total == (done - 1) * PROGRESS_STEPS / total)
+        return;
+    std::printf("%s: %lld of %lld\n", qPrintable(title), done, total);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+Workshop::Workshop(QString cacheFolder) : cacheFolder(std::move(cacheFolder)) {}
+
+Artifact Workshop::Plan(Recipe recipe)
+{
+    QStringList identity = recipe.settings;
+    for (const Artifact& input : recipe.inputs)
+        identity << input.path.section('/', -1);
+    const QString key = Files::Sha256(identity.join(QChar(0)).toUtf8()).left(KEY_LENGTH) + '.' + recipe.suffix;
+    Artifact& result = planned[key];
+    if (!result) {
+        result.path = cacheFolder + '/' + key.left(2) + '/' + key;
+        jobs.push_back({std::move(recipe), result});
+    }
+    return result;
+}
+
+Artifact Workshop::Store(const QByteArray& bytes, const QString& suffix)
+{
+    return Plan({.label = "a ." + suffix + " file",
+                 .suffix = suffix,
+                 .settings = {"bytes", Files::Sha256(bytes)},
+                 .inputs = {},
+                 .make = [bytes](const QString& path) { Files::Write(path, bytes); }});
+}
+
+Artifact Workshop::Import(const QString& file)
+{
+    Artifact& artifact = imported[file];
+    if (!artifact)
+        artifact = Store(Files::Read(file), QFileInfo(file).suffix());
+    return artifact;
+}
+
+void Workshop::Make(const Job& job) const
+{
+    QDir().mkpath(QFileInfo(job.result.path).path());
+    const QTemporaryDir scratch(cacheFolder + "/scratch-XXXXXX");
+    if (!scratch.isValid())
+        Fail("cannot write to " + cacheFolder);
+    const QString draft = scratch.filePath("result." + job.recipe.suffix);
+    job.recipe.make(draft);
+    if (std::rename(qUtf8Printable(draft), qUtf8Printable(job.result.path)) != 0)
+        Fail("nothing was written");
+}
+
+void Workshop::Run(const QString& title)
+{
+    std::list<Job> waiting;
+    QSet<QString> missing;
+    for (Job& job : std::exchange(jobs, {})) {
+        if (!QFile::exists(job.result.path)) {
+            missing << job.result.path;
+            waiting.push_back(std::move(job));
+        }
+    }
+    const auto isReady = [&](const Job& job) {
+        return std::ranges::none_of(job.recipe.inputs, [&](const Artifact& in) { return missing.contains(in.path); });
+    };
+
+    const qsizetype total = missing.size();
+    QHash<pid_t, Job> running;
+    QStringList failed;
+    std::fflush(nullptr);
+    while (true) {
+        while (failed.isEmpty() && running.size() < QThread::idealThreadCount()) {
+            const auto next = std::ranges::find_if(waiting, isReady);
+            if (next == waiting.end())
+                break;
+            const pid_t child = fork();
+            if (child < 0)
+                Fail("cannot start a job");
+            if (child == 0) {
+                std::ignore = nice(NICENESS);
+                try {
+                    Make(*next);
+                } catch (const std::exception& error) {
+                    std::fprintf(stderr, "%s\n", error.what());
+                    _exit(1);
+                }
+                _exit(0);
+            }
+            running.insert(child, std::move(*next));
+            waiting.erase(next);
+        }
+        if (running.isEmpty())
+            break;
+        int status = 0;
+        const pid_t ended = wait(&status);
+        if (!running.contains(ended))
+            continue;
+        const Job job = running.take(ended);
+        if (status != 0) {
+            failed << job.recipe.label;
+            continue;
+        }
+        missing.remove(job.result.path);
+        ShowProgress(title, total - missing.size(), total);
+    }
+    if (!failed.isEmpty())
+        Fail("could not make " + failed.join(", "));
+}
+
+} // namespace Quillby

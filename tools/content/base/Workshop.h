@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QHash>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace Quillby {
+
+/// A file in the workshop's cache. Its name is the hash of all that goes into it, so the name is known before the
+/// file is made and the file never changes afterwards.
+struct Artifact {
+    QString path;
+
+    explicit operator bool() const { return !path.isEmpty(); }
+    QString Suffix() const { return path.section('.', -1); }
+};
+
+struct Recipe {
+    /// What the file is, for people.
+    QString label;
+    QString suffix;
+    /// Everything besides the inputs that decides the result. It opens with the recipe's kind and a revision number:
+    /// raise the number when the code of `make` starts to give a different file.
+    QStringList settings;
+    std::vector<Artifact> inputs;
+    /// Writes the file. It runs in a process of its own once the inputs exist, and may leave scratch files beside it.
+    std::function<void(const QString& path)> make;
+};
+
+/// Makes files from recipes, in parallel and only when the cache lacks them. A finished file is renamed into place, so
+/// any number of builds can share one cache.
+///
+/// Each job is a forked process because the speech synthesiser keeps global state, random numbers included. The
+/// calling process must therefore have no other threads.
+class Workshop {
+public:
+    explicit Workshop(QString cacheFolder);
+
+    /// Notes the recipe for the next Run(). Nothing is read or written.
+    Artifact Plan(Recipe recipe);
+    Artifact Store(const QByteArray& bytes, const QString& suffix);
+    Artifact Import(const QString& file);
+
+    /// Makes all that has been planned and is missing, showing progress under the title. Throws if a job fails.
+    void Run(const QString& title);
+
+private:
+    struct Job {
+        Recipe recipe;
+        Artifact result;
+    };
+
+    void Make(const Job& job) const;
+
+    QString cacheFolder;
+    std::vector<Job> jobs;
+    QHash<QString, Artifact> planned;
+    QHash<QString, Artifact> imported;
+};
+
+} // namespace Quillby

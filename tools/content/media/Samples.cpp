@@ -1,0 +1,150 @@
+#include "media/Samples.h"
+
+#include "base/Problem.h"
+#include "base/Tool.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <sndfile.hh>
+
+namespace Quillby {
+
+namespace {
+
+constexpr float SILENCE = 0.004F;
+constexpr int SINC_REACH = 12;
+
+double Sinc(double x)
+{
+    return x == 0 ? 1 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+}
+
+} // namespace
+
+Samples Samples::Load(const QString& path)
+{
+    SndfileHandle file(path.toStdString());
+    if (file.error())
+        Fail(QString("cannot read %1: %2").arg(path, file.strError()));
+    std::vector<float> frames(size_t(file.frames() * file.channels()));
+    file.readf(frames.data(), file.frames());
+
+    Samples sound{.rate = file.samplerate(), .values = std::vector<float>(size_t(file.frames())), .marks = {}};
+    for (size_t i = 0; i < frames.size(); ++i)
+        sound.values[i / size_t(file.channels())] += frames[i] / float(file.channels());
+    for (const QString& mark : QString(file.getString(SF_STR_COMMENT)).split(' ', Qt::SkipEmptyParts)) {
+        bool isTime = false;
+        if (const float time = mark.toFloat(&isTime); isTime)
+            sound.marks.push_back(time);
+    }
+    return sound;
+}
+
+void Samples::Save(const QString& path) const
+{
+    if (path.endsWith(".ogg")) {
+        // libsndfile gives each Ogg stream a random serial number.
+        Save(path + ".wav");
+        Tool::Run("ffmpeg", {"-v", "error", "-i", path + ".wav", "-c:a", "libvorbis", "-q:a", "4", "-fflags",
+                             "+bitexact", "-flags", "+bitexact", path});
+        return;
+    }
+    const int container = path.endsWith(".flac") ? SF_FORMAT_FLAC : SF_FORMAT_WAV;
+    SndfileHandle file(path.toStdString(), SFM_WRITE, container | SF_FORMAT_PCM_16, 1, rate);
+    file.command(SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    QStringList times;
+    for (const float mark : marks)
+        times << QString::number(mark, 'f', 3);
+    if (!times.isEmpty())
+        file.setString(SF_STR_COMMENT, qPrintable(times.join(' ')));
+    if (file.error() || file.write(values.data(), std::ssize(values)) != std::ssize(values))
+        Fail(QString("cannot write %1: %2").arg(path, file.strError()));
+}
+
+size_t Samples::IndexAt(double time) const
+{
+    return size_t(std::lround(std::max(time, 0.0) * rate));
+}
+
+Samples Samples::Slice(double from, double to) const
+{
+    const size_t last = std::min(IndexAt(to), values.size());
+    const size_t first = std::min(IndexAt(from), last);
+    Samples part{.rate = rate, .values = {values.data() + first, values.data() + last}, .marks = {}};
+    for (const float mark : marks)
+        part.marks.push_back(mark - float(first) / float(rate));
+    return part;
+}
+
+Samples Samples::Resampled(int newRate) const
+{
+    if (newRate == rate)
+        return *this;
+    const double step = double(rate) / newRate;
+    const double cutoff = std::min(1.0, 1 / step);
+    Samples result{.rate = newRate, .values = std::vector<float>(size_t(double(values.size()) / step)), .marks = marks};
+    for (size_t i = 0; i < result.values.size(); ++i) {
+        const double centre = double(i) * step;
+        const auto first = std::max<ptrdiff_t>(0, ptrdiff_t(centre) - SINC_REACH + 1);
+        const auto last = std::min(std::ssize(values) - 1, ptrdiff_t(centre) + SINC_REACH);
+        double sum = 0;
+        for (ptrdiff_t k = first; k <= last; ++k) {
+            const double distance = centre - double(k);
+            sum += values[size_t(k)] * cutoff * Sinc(cutoff * distance) * Sinc(distance / SINC_REACH);
+        }
+        result.values[i] = float(sum);
+    }
+    return result;
+}
+
+void Samples::Append(const Samples& other, double gap)
+{
+    const double at = Length() + gap;
+    for (const float mark : other.marks)
+        marks.push_back(mark + float(at));
+    Mix(other, at);
+}
+
+void Samples::Mix(const Samples& other, double at, float gain)
+{
+    const Samples added = other.Resampled(rate);
+    const size_t first = IndexAt(at);
+    values.resize(std::max(values.size(), first + added.values.size()));
+    for (size_t i = 0; i < added.values.size(); ++i)
+        values[first + i] += added.values[i] * gain;
+}
+
+void Samples::Resize(double length)
+{
+    values.resize(IndexAt(length));
+}
+
+void Samples::Fade(double in, double out)
+{
+    const size_t rise = std::min(IndexAt(in), values.size());
+    for (size_t i = 0; i < rise; ++i)
+        values[i] *= float(i) / float(rise);
+    const size_t fall = std::min(IndexAt(out), values.size());
+    for (size_t i = 0; i < fall; ++i)
+        values[values.size() - 1 - i] *= float(i) / float(fall);
+}
+
+void Samples::Normalise(float peak)
+{
+    float loudest = 0;
+    for (const float value : values)
+        loudest = std::max(loudest, std::abs(value));
+    if (loudest == 0)
+        return;
+    for (float& value : values)
+        value *= peak / loudest;
+}
+
+void Samples::TrimSilentEnd()
+{
+    while (!values.empty() && std::abs(values.back()) < SILENCE)
+        values.pop_back();
+}
+
+} // namespace Quillby

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "media/Samples.h"
+
+#include <QStringList>
+
+/// The synthetic voice. It keeps global state, so call it only inside a workshop job.
+namespace Quillby::Synthesiser {
+
+struct Token {
+    QString text;
+    /// Empty to leave the pronunciation to the voice.
+    QStringList phones;
+};
+
+/// A run of words said in one breath, with a mark at the start of each. A stretch above 1 is slower.
+Samples Say(const std::vector<Token>& tokens, double stretch);
+
+/// A sound by itself, as a phonics teacher says it: a phone ("s"), a blend ("s t") or a part of a word ("ae t").
+Samples Isolate(const QStringList& phones);
+
+/// A word held on one pitch for about the given time.
+Samples Sing(const Token& token, double hertz, double seconds);
+
+} // namespace Quillby::Synthesiser
