@@ -1,0 +1,40 @@
+#include "learners/account/User.h"
+
+#include "core/persistence/RecordSchema.h"
+#include "learners/account/AccountDefines.h"
+
+namespace Quillby {
+
+const RecordSchema& User::TypeSchema()
+{
+    static const RecordSchema schema{
+        .type = "user",
+        .create = RecordSchema::Make<User>,
+        .attributes = {{"authenticationToken", &User::authenticationToken},
+                       {"email", &User::email},
+                       {"username", &User::username},
+                       {"password", &User::password},
+                       {"oldPassword", &User::oldPassword},
+                       {"passwordConfirmation", &User::passwordConfirmation},
+                       {"createdAt", &User::createdAt},
+                       {"updatedAt", &User::updatedAt},
+                       {"platform", &User::platform},
+                       {"legacyId", &User::legacyId},
+                       {"muteBackgroundAudio", &User::muteBackgroundAudio}},
+    };
+    return schema;
+}
+
+void User::GetCurrentPlatform()
+{
+    platform = AccountDefines::RegisteredPlatforms::GetCurrentPlatform();
+}
+
+void User::ClearPasswords()
+{
+    password.clear();
+    oldPassword.clear();
+    passwordConfirmation.clear();
+}
+
+} // namespace Quillby
