@@ -33,8 +33,7 @@ void Read(const QJsonValue& json, std::optional<DateTime>& value);
 struct RecordAttribute {
     template <typename Record, typename Value>
     RecordAttribute(const char* name, Value Record::* member)
-        : name{name},
-          write{[member](const IWebData& record) {
+        : name{name}, write{[member](const IWebData& record) {
               return AttributeValue::Write(static_cast<const Record&>(record).*member);
           }},
           read{[member](IWebData& record, const QJsonValue& json) {
@@ -53,8 +52,7 @@ struct RecordAttribute {
 struct RecordRelationship {
     template <typename Record, typename Related>
     RecordRelationship(const char* name, std::shared_ptr<Related> Record::* member)
-        : name{name}, declared{&Related::TypeSchema()}, isList{false},
-          get{[member](const IWebData& record) {
+        : name{name}, declared{&Related::TypeSchema()}, isList{false}, get{[member](const IWebData& record) {
               const auto& related = static_cast<const Record&>(record).*member;
               return related ? RecordList<IWebData>{related} : RecordList<IWebData>{};
           }},
@@ -66,8 +64,7 @@ struct RecordRelationship {
 
     template <typename Record, typename Related>
     RecordRelationship(const char* name, RecordList<Related> Record::* member)
-        : name{name}, declared{&Related::TypeSchema()}, isList{true},
-          get{[member](const IWebData& record) {
+        : name{name}, declared{&Related::TypeSchema()}, isList{true}, get{[member](const IWebData& record) {
               const auto& related = static_cast<const Record&>(record).*member;
               return RecordList<IWebData>(related.begin(), related.end());
           }},

@@ -1,0 +1,19 @@
+#pragma once
+
+// The requests about the active learner's classroom assignments. A failed one shows a dialog and yields
+// false or nothing.
+
+#include "engine/async/Task.h"
+#include "learners/account/Assignment.h"
+
+namespace Quillby {
+
+namespace GetAssignmentsTask {
+Task<std::optional<RecordList<Assignment>>> Execute(bool hasInputBlocker);
+}
+
+namespace AssignmentActivityCompleteTask {
+Task<bool> Execute(std::shared_ptr<AssignmentActivity> assignmentActivity, bool hasInputBlocker);
+}
+
+} // namespace Quillby
