@@ -36,7 +36,7 @@ struct RecordAttribute {
         : name{name}, write{[member](const IWebData& record) {
               return AttributeValue::Write(static_cast<const Record&>(record).*member);
           }},
-          read{[member](IWebData& record, const QJsonValue& json) {
+          read{[=](IWebData& record, const QJsonValue& json) {
               if constexpr (!std::is_const_v<Value>)
                   AttributeValue::Read(json, static_cast<Record&>(record).*member);
           }}
