@@ -1,0 +1,238 @@
+#include "ApiServer.h"
+
+#include "Accounts.h"
+#include "Classroom.h"
+#include "Learners.h"
+#include "SignOnPage.h"
+
+#include <QJsonDocument>
+#include <httplib.h>
+
+#include <iostream>
+#include <mutex>
+
+namespace Quillby::Backend {
+namespace {
+
+constexpr auto LOOPBACK = "127.0.0.1";
+constexpr auto JSON_API = "application/vnd.api+json";
+constexpr int OK = 200;
+constexpr int CREATED = 201;
+constexpr int NO_CONTENT = 204;
+constexpr int SEE_OTHER = 303;
+/// An idle connection holds a thread, and the app keeps several open.
+constexpr int THREAD_COUNT = 24;
+constexpr size_t MAX_BODY_BYTES = 8 << 20;
+
+/// One API request. Its path names the user, the profile and the item, in that order, as far as it goes.
+class Call {
+public:
+    explicit Call(const httplib::Request& request) : request{request} {}
+
+    bool NamesUser() const { return request.matches.size() > 1; }
+    bool NamesProfile() const { return request.matches.size() > 2; }
+    int UserId() const { return Id(1); }
+    int ProfileId() const { return Id(2); }
+    int ItemId() const { return Id(3); }
+
+    Session Caller() const
+    {
+        const QString scheme = "Bearer ";
+        const QString header = QString::fromStdString(request.get_header_value("Authorization"));
+        return {.userId = UserId(), .token = header.startsWith(scheme) ? header.mid(scheme.size()) : QString{}};
+    }
+
+    Attributes Body() const { return Attributes::FromBody(QByteArray::fromStdString(request.body)); }
+
+private:
+    int Id(size_t position) const { return QByteArray::fromStdString(request.matches.str(position)).toInt(); }
+
+    const httplib::Request& request;
+};
+
+void Reply(httplib::Response& response, int status, const QJsonObject& document)
+{
+    response.status = status;
+    response.set_content(QJsonDocument{document}.toJson(QJsonDocument::Compact).toStdString(), JSON_API);
+}
+
+class ApiServer {
+public:
+    explicit ApiServer(const ServerOptions& options)
+        : database{options.dataFolder}, accounts{database, options.dataFolder + "/mail"}
+    {
+        http.Get("/_ping", [](const auto&, httplib::Response& response) { response.set_content("ok", "text/plain"); });
+        AddAccountRoutes();
+        AddLearnerRoutes();
+        Route(GET, "settings/zel-available", OK, [this](const Call&) {
+            return Document(Resource("settingdata",
+                                     database.One("SELECT * FROM settings WHERE identifier = ?", {"zel-available"})));
+        });
+        AddSignOnPage("/auth/clever", "Clever");
+        AddSignOnPage("/auth/google_oauth2", "Google");
+        if (!options.bundleFolder.isEmpty() && !http.set_mount_point("/bundles/", options.bundleFolder.toStdString()))
+            std::cerr << "There is no bundle folder " << options.bundleFolder.toStdString() << ".\n";
+
+        if (options.logRequests) {
+            // Before the reply goes out, and without query, headers or body, which hold secrets.
+            http.set_post_routing_handler([](const httplib::Request& request, const httplib::Response& response) {
+                std::cerr << request.method + ' ' + request.path + ' ' + std::to_string(response.status) + '\n';
+            });
+        }
+    }
+
+    void Listen(int port)
+    {
+        http.new_task_queue = [] { return new httplib::ThreadPool{THREAD_COUNT}; };
+        http.set_payload_max_length(MAX_BODY_BYTES);
+        // Without this every reply waits 40 ms for a delayed acknowledgement.
+        http.set_tcp_nodelay(true);
+        // The library's default, SO_REUSEPORT, would let two backends share a port unnoticed.
+        http.set_socket_options([](int socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
+
+        const int bound = port == 0 ? http.bind_to_any_port(LOOPBACK) : http.bind_to_port(LOOPBACK, port) ? port : -1;
+        if (bound < 0)
+            throw std::runtime_error{"Cannot listen on port " + std::to_string(port) + '.'};
+        std::cout << "Listening on http://" << LOOPBACK << ':' << bound << '\n' << std::flush;
+        http.listen_after_bind();
+    }
+
+private:
+    using Method = httplib::Server& (httplib::Server::*)(const std::string&, httplib::Server::Handler);
+    static constexpr Method GET = &httplib::Server::Get;
+    static constexpr Method POST = &httplib::Server::Post;
+    static constexpr Method PUT = &httplib::Server::Put;
+    static constexpr Method PATCH = &httplib::Server::Patch;
+    static constexpr Method DELETE = &httplib::Server::Delete;
+
+    void AddAccountRoutes()
+    {
+        Route(POST, "users/guests", CREATED, [this](const Call&) { return accounts.Describe(accounts.CreateGuest()); });
+        Route(POST, "users/registrations", CREATED,
+              [this](const Call& call) { return accounts.Describe(accounts.Register(call.Body())); });
+        Route(PATCH, "users/guests/#/upgrade", OK, [this](const Call& call) {
+            accounts.UpgradeGuest(call.UserId(), call.Body());
+            return accounts.Describe(call.Caller());
+        });
+        Route(POST, "users/sessions", CREATED,
+              [this](const Call& call) { return accounts.Describe(accounts.SignIn(call.Body())); });
+        Route(GET, "users/sessions/#", OK, [this](const Call& call) { return accounts.Describe(call.Caller()); });
+        Route(DELETE, "users/sessions/#", [this](const Call& call) { accounts.SignOut(call.Caller()); });
+        Route(POST, "users/passwords", [this](const Call& call) { accounts.SendResetMail(call.Body()); });
+        Route(PATCH, "users/#", [this](const Call& call) { accounts.ChangePassword(call.UserId(), call.Body()); });
+        Route(DELETE, "users/#", [this](const Call& call) { accounts.Delete(call.UserId(), call.Body()); });
+    }
+
+    void AddLearnerRoutes()
+    {
+        Route(GET, "users/#/profiles", OK, [this](const Call& call) { return learners.List(call.UserId()); });
+        Route(POST, "users/#/profiles", CREATED,
+              [this](const Call& call) { return learners.Create(call.UserId(), call.Body()); });
+        Route(PATCH, "users/#/profiles/#", OK,
+              [this](const Call& call) { return learners.Update(call.ProfileId(), call.Body()); });
+        Route(DELETE, "users/#/profiles/#", [this](const Call& call) { learners.Delete(call.ProfileId()); });
+        Route(PATCH, "users/#/profiles/#/reset", OK,
+              [this](const Call& call) { return learners.Reset(call.ProfileId()); });
+        Route(POST, "users/#/profiles/#/activities", CREATED,
+              [this](const Call& call) { return learners.AddActivity(call.ProfileId(), call.Body()); });
+        Route(POST, "users/#/profiles/#/incorrect_words", CREATED,
+              [this](const Call& call) { return learners.AddIncorrectWord(call.ProfileId(), call.Body()); });
+        Route(GET, "users/#/profiles/#/assignments", OK,
+              [this](const Call& call) { return classroom.List(call.ProfileId()); });
+        Route(PUT, "users/#/profiles/#/assignment_activities/#",
+              [this](const Call& call) { classroom.Complete(call.ProfileId(), call.ItemId()); });
+    }
+
+    /// "#" in the path stands for an id. Whatever user and profile a path names must be the caller's, so
+    /// no handler can forget to check.
+    void Route(Method method, QString path, int status, const std::function<QJsonObject(const Call&)>& handler)
+    {
+        const QString pattern = "/api/v1/" + path.replace('#', R"((-?\d+))") + R"(\.json)";
+        (http.*method)(pattern.toStdString(), [=, this](const httplib::Request& request, httplib::Response& response) {
+            const Call call{request};
+            try {
+                QJsonObject document;
+                Transaction([&] {
+                    if (call.NamesUser())
+                        accounts.Authorize(call.Caller());
+                    if (call.NamesProfile())
+                        learners.Authorize(call.UserId(), call.ProfileId());
+                    document = handler(call);
+                });
+                response.status = status;
+                if (status != NO_CONTENT)
+                    Reply(response, status, document);
+            } catch (const ApiError& error) {
+                Reply(response, error.status, ErrorDocument(error));
+            } catch (const std::exception& error) {
+                std::cerr << error.what() << '\n';
+                Reply(response, 500, ErrorDocument({500, "internal", "The backend failed."}));
+            }
+        });
+    }
+
+    /// A route whose reply has no body.
+    void Route(Method method, const QString& path, const std::function<void(const Call&)>& handler)
+    {
+        Route(method, path, NO_CONTENT, [handler](const Call& call) {
+            handler(call);
+            return QJsonObject{};
+        });
+    }
+
+    void AddSignOnPage(const std::string& path, const QString& serviceName)
+    {
+        const auto refusesOrigin = [](const httplib::Request& request, httplib::Response& response) {
+            if (request.get_param_value("origin") == SignOnPage::ORIGIN)
+                return false;
+            Reply(response, 400, ErrorDocument({400, "unknown_origin", "The origin is not the app's."}));
+            return true;
+        };
+        http.Get(path, [=](const httplib::Request& request, httplib::Response& response) {
+            if (!refusesOrigin(request, response))
+                response.set_content(SignOnPage::Html(serviceName).toStdString(), "text/html; charset=utf-8");
+        });
+        http.Post(path, [=, this](const httplib::Request& request, httplib::Response& response) {
+            if (!refusesOrigin(request, response))
+                response.set_redirect(SignOn(request).toStdString(), SEE_OTHER);
+        });
+    }
+
+    QString SignOn(const httplib::Request& form)
+    {
+        const Attributes credentials{{{"username", QString::fromStdString(form.get_param_value("username"))},
+                                      {"password", QString::fromStdString(form.get_param_value("password"))}}};
+        try {
+            Session session;
+            Transaction([&] { session = accounts.SignIn(credentials); });
+            return SignOnPage::SuccessLink(session);
+        } catch (const ApiError& error) {
+            return SignOnPage::FailureLink(error.code);
+        }
+    }
+
+    void Transaction(const std::function<void()>& work)
+    {
+        const std::scoped_lock lock{databaseMutex};
+        database.Transaction(work);
+    }
+
+    std::mutex databaseMutex;
+    Database database;
+    Accounts accounts;
+    Learners learners{database};
+    Classroom classroom{database};
+    httplib::Server http;
+};
+
+} // namespace
+
+void Serve(const ServerOptions& options)
+{
+    ApiServer{options}.Listen(options.port);
+}
+
+} // namespace Quillby::Backend

@@ -1,0 +1,100 @@
+#include "Learners.h"
+
+namespace Quillby::Backend {
+
+void Learners::Authorize(int userId, int profileId)
+{
+    if (Get(profileId).value("userId").toInt() != userId)
+        throw ApiError::Forbidden();
+}
+
+QJsonObject Learners::List(int userId)
+{
+    ListDocument document;
+    for (const Row& row : database.Query("SELECT * FROM profiles WHERE userId = ? ORDER BY id", {userId})) {
+        QJsonObject profile = Resource("profile", row);
+        document.Relate(profile, "activities", "activity",
+                        database.Query("SELECT * FROM activities WHERE profileId = ? ORDER BY id", {row["id"]}));
+        document.Relate(profile, "incorrectWords", "incorrectword",
+                        database.Query("SELECT * FROM incorrectWords WHERE profileId = ? ORDER BY id", {row["id"]}));
+        document.Add(profile);
+    }
+    return document.ToJson();
+}
+
+QJsonObject Learners::Create(int userId, const Attributes& profile)
+{
+    const Row created = database.One(
+        "INSERT INTO profiles (userId, name, avatar, coursePreference, lessonsUnlocked, gameRoomVisible, createdAt, "
+        "updatedAt) VALUES (?1, '', '', 0, 0, 1, ?2, ?2) RETURNING id",
+        {userId, Timestamp()});
+    return Update(created["id"].toInt(), profile);
+}
+
+QJsonObject Learners::Update(int profileId, const Attributes& profile)
+{
+    const Row old = Get(profileId);
+    database.Query("UPDATE profiles SET name = ?, avatar = ?, coursePreference = ?, lessonsUnlocked = ?, "
+                   "gameRoomVisible = ?, lastCompletedActivity = coalesce(?, lastCompletedActivity), "
+                   "lastPlayedActivity = coalesce(?, lastPlayedActivity), "
+                   "lastPlayedActivityBeforeModal = coalesce(?, lastPlayedActivityBeforeModal), updatedAt = ? "
+                   "WHERE id = ?",
+                   {profile.RequiredText("name", old["name"].toString()),
+                    profile.RequiredText("avatar", old["avatar"].toString()),
+                    profile.Number("coursePreference", old["coursePreference"].toInt()),
+                    profile.Flag("lessonsUnlocked", old["lessonsUnlocked"].toBool()),
+                    profile.Flag("gameRoomVisible", old["gameRoomVisible"].toBool()),
+                    profile.OptionalText("lastCompletedActivity"), profile.OptionalText("lastPlayedActivity"),
+                    profile.OptionalText("lastPlayedActivityBeforeModal"), Timestamp(), profileId});
+    return Document(Resource("profile", Get(profileId)));
+}
+
+void Learners::Delete(int profileId)
+{
+    database.Query("DELETE FROM profiles WHERE id = ?", {profileId});
+}
+
+QJsonObject Learners::Reset(int profileId)
+{
+    database.Query("DELETE FROM activities WHERE profileId = ?", {profileId});
+    database.Query("UPDATE profiles SET lastCompletedActivity = NULL, lastPlayedActivity = NULL, "
+                   "lastPlayedActivityBeforeModal = NULL, resetAt = ?1, updatedAt = ?1 WHERE id = ?2",
+                   {Timestamp(), profileId});
+    return Document(Resource("profile", Get(profileId)));
+}
+
+QJsonObject Learners::AddActivity(int profileId, const Attributes& activity)
+{
+    const QString identifier = activity.RequiredText("identifier");
+    const QString now = Timestamp();
+    const auto added = database.Find("INSERT INTO activities (profileId, identifier, createdAt, updatedAt) "
+                                     "VALUES (?1, ?2, ?3, ?3) ON CONFLICT DO NOTHING RETURNING *",
+                                     {profileId, identifier, now});
+    if (!added)
+        throw ApiError::Invalid("identifier", "taken");
+    database.Query("UPDATE profiles SET lastCompletedActivity = ?1, lastPlayedActivity = ?1, "
+                   "lastPlayedActivityBeforeModal = NULL, updatedAt = ?2 WHERE id = ?3",
+                   {identifier, now, profileId});
+    return Document(Resource("activity", *added));
+}
+
+QJsonObject Learners::AddIncorrectWord(int profileId, const Attributes& word)
+{
+    const Row recorded = database.One(
+        "INSERT INTO incorrectWords (profileId, identifier, word, gameType, unit, world, count, loggedAt, createdAt, "
+        "updatedAt) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?9) "
+        "ON CONFLICT DO UPDATE SET count = max(count, ?7) + 1, loggedAt = ?8, updatedAt = ?9 RETURNING *",
+        {profileId, word.RequiredText("identifier"), word.Text("word"), word.Number("gameType"), word.Number("unit"),
+         word.Number("world"), word.Number("count", 1), word.OptionalText("loggedAt"), Timestamp()});
+    return Document(Resource("incorrectword", recorded));
+}
+
+Row Learners::Get(int profileId)
+{
+    const auto profile = database.Find("SELECT * FROM profiles WHERE id = ?", {profileId});
+    if (!profile)
+        throw ApiError::NotFound();
+    return *profile;
+}
+
+} // namespace Quillby::Backend
