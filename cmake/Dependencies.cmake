@@ -1,6 +1,6 @@
 # The libraries that the app uses. Their Debian packages are listed in tools/setup/packages.txt.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Qml Quick Svg Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Network Qml Quick Svg Test)
 find_package(Qt6Keychain REQUIRED)
 find_package(fmt REQUIRED)
 find_package(PkgConfig REQUIRED)

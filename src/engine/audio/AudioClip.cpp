@@ -1,0 +1,36 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/audio/SoundFile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
+
+namespace Quillby {
+
+static void RegisterClipConversions()
+{
+    QMetaType::registerConverter<QUrl, AudioClip>();
+    QMetaType::registerConverter<AudioClip, QUrl>([](const AudioClip& clip) { return clip.Url(); });
+}
+Q_CONSTRUCTOR_FUNCTION(RegisterClipConversions)
+
+QString AudioClip::Name() const
+{
+    return QFileInfo(url.fileName()).completeBaseName();
+}
+
+float AudioClip::Length() const
+{
+    static QHash<QUrl, float> known;
+    if (IsEmpty())
+        return 0;
+    if (const auto found = known.constFind(url); found != known.cend())
+        return *found;
+
+    // A failure is not remembered: the clip's bundle may be mounted later.
+    const auto file = SoundFile::Open(url);
+    return file ? *known.insert(url, static_cast<float>(file->Duration())) : 0;
+}
+
+} // namespace Quillby
