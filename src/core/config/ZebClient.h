@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace Quillby {
+
+/// The id by which the backend knows this client, from the resource "Core/ZebClient". An empty one is not sent.
+struct ZebClient {
+    static ZebClient Load();
+
+    QString id;
+};
+
+} // namespace Quillby
