@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/assets/EnumNames.h"
+#include "engine/base/Errors.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QUrl>
 
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 class QColor;
@@ -20,9 +20,9 @@ namespace Quillby {
 
 class AudioClip;
 
-class AssetFormatError : public std::runtime_error {
+class AssetFormatError : public Exception {
 public:
-    explicit AssetFormatError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    using Exception::Exception;
 };
 
 /// One JSON object being read into a record or written from it.
@@ -48,8 +48,21 @@ public:
             try {
                 Decode(value, field);
             } catch (const AssetFormatError& error) {
-                throw AssetFormatError(key + u": " + QString::fromUtf8(error.what()));
+                throw AssetFormatError(key + ": " + QString::fromUtf8(error.what()));
             }
+        }
+    }
+
+    /// A new, still unread record of the class that the object being read calls for.
+    template <class T>
+    std::shared_ptr<T> Create()
+    {
+        if constexpr (requires { T::CreateFor(*this); }) {
+            if (auto record = std::dynamic_pointer_cast<T>(T::CreateFor(*this)))
+                return record;
+            throw AssetFormatError(QStringLiteral("a record of the wrong kind"));
+        } else {
+            return std::make_shared<T>();
         }
     }
 
@@ -126,21 +139,6 @@ private:
         }
     }
 
-public:
-    /// A new, still unread record of the class that the object being read calls for.
-    template <class T>
-    std::shared_ptr<T> Create()
-    {
-        if constexpr (requires { T::CreateFor(*this); }) {
-            if (auto record = std::dynamic_pointer_cast<T>(T::CreateFor(*this)))
-                return record;
-            throw AssetFormatError(QStringLiteral("a record of the wrong kind"));
-        } else {
-            return std::make_shared<T>();
-        }
-    }
-
-private:
     QJsonObject object;
     QUrl base;
     bool reading = false;

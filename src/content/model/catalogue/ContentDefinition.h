@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/model/catalogue/ContentInterfaces.h"
+#include "engine/assets/BundleHandle.h"
 
 #include <QUrl>
 
@@ -24,7 +25,21 @@ public:
     QString Identifier() const override { return identifier; }
     void SetParentIdentifiers(const IDefinition& unit, const IDefinition& lesson);
 
+    /// Brings the payload into the cache and leaves nothing loaded.
+    Task<> DownloadAsync() const;
+    /// The bytes still to fetch; 0 too for an address that the store does not know.
+    Task<float> DownloadSize() const;
+    Task<bool> IsDownloaded() const;
+    /// A new load of the payload's bundle, which belongs to the caller.
+    BundleHandle GetDownloadOperation() const;
+    void DeleteCachedData() const;
+    /// Ends the hold that `LoadAsync` took.
+    void Release() { operation.Release(); }
+
     virtual void Describe(AssetFields& fields);
+
+protected:
+    BundleHandle operation;
 };
 
 using ContentList = std::vector<std::shared_ptr<ContentDefinition>>;
@@ -43,6 +58,10 @@ template <class Payload, Quillby::ContentType Type>
 class TypedContentDefinition : public ContentDefinition {
 public:
     Quillby::ContentType ContentType() const override { return Type; }
+
+    /// Yields the payload, or null when it cannot be had. Its pictures and sounds stay mounted until `Release` has
+    /// been called and the payload itself dropped.
+    Task<std::shared_ptr<Payload>> LoadAsync();
 };
 
 } // namespace Quillby

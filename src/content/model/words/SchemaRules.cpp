@@ -2,8 +2,7 @@
 
 #include "content/model/words/WordSchemaUtilities.h"
 #include "engine/assets/EnumNames.h"
-
-#include <QDebug>
+#include "engine/base/Log.h"
 
 #include <algorithm>
 
@@ -38,12 +37,12 @@ std::vector<PhonicsPair> SpokenPairs(const QStringList& parts, const char* folde
 
 bool IsSpokenPart(const QString& part, const PhonicsPair& pair)
 {
-    return pair.letters == part && !pair.audioClip.Url().isEmpty() && pair.audioClip.Name() == part.toLower();
+    return pair.letters == part && pair.audioClip && pair.audioClip.Name() == part.toLower();
 }
 
 bool IsSilentPart(const QString& part, const PhonicsPair& pair)
 {
-    return pair.letters == part && pair.audioClip.Url().isEmpty();
+    return pair.letters == part && !pair.audioClip;
 }
 
 bool StartsWith(const std::vector<PhonicsPair>& pairs, const QStringList& parts,
@@ -105,7 +104,7 @@ void BridgeBuilderSchemaRules::AutoFillValues(const QString& word)
 bool BridgeBuilderSchemaRules::ValidateRules(const QString& word)
 {
     const auto isSpoken = [](const PhonicsPair& pair) {
-        return !pair.audioClip.Url().isEmpty() && pair.audioClip.Name() == pair.letters;
+        return pair.audioClip && pair.audioClip.Name() == pair.letters;
     };
     return PartCount() >= TWO_PARTS && isSpoken(GetDraggableLetters()) && isSpoken(GetRemainingLetters()) &&
            GetDraggableLetters().letters + GetRemainingLetters().letters == word;
@@ -116,7 +115,7 @@ const PhonicsPair* LettersSchemaRules::GetLetter(int index) const
     try {
         return &Part(index);
     } catch (const MissingSchemaError&) {
-        qCritical("Failed to get letter from LettersSchema at index %d", index);
+        Log::Error("Failed to get letter from LettersSchema at index {}", index);
         return nullptr;
     }
 }
