@@ -2,6 +2,7 @@
 #include "engine/async/Waits.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "support/Printers.h"
 
 #include <QScopeGuard>
 #include <gtest/gtest.h>

@@ -1,13 +1,37 @@
+// Every test process has a headless engine on a manual clock, and a data folder of its own.
+
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/base/RandomSource.h"
+#include "support/Driver.h"
+
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
+    using namespace Quillby;
+
     testing::InitGoogleTest(&argc, argv);
-    const QTemporaryDir dataFolder;
-    qputenv("QUILLBY_DATA_DIR", dataFolder.path().toLocal8Bit());
+    if (GTEST_FLAG_GET(list_tests)) {
+        const QCoreApplication application(argc, argv);
+        return RUN_ALL_TESTS();
+    }
+
+    const QTemporaryDir scratch;
+    // A test that continues in a child process hands it its own data folder.
+    const QString dataFolder = qEnvironmentVariable("QUILLBY_TEST_DATA_DIR", scratch.filePath("data"));
+    QDir().mkpath(dataFolder);
+    qputenv("QUILLBY_DATA_DIR", dataFolder.toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", scratch.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    Engine::PrepareProcess();
+    Log::SetPrintLevel(qEnvironmentVariableIsSet("QUILLBY_VERBOSE") ? LogLevel::Info : LogLevel::Warning);
+    RandomSource::Seed(qEnvironmentVariableIntValue("QUILLBY_SEED"));
+
     const QGuiApplication application(argc, argv);
+    const Engine engine({1365, 768});
+    Driver::Attach();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,142 @@
+#include "engine/Engine.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/async/FrameLoop.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+#include "engine/scene/BehaviourSchedule.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Scene.h"
+
+#include <QAnimationDriver>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QtQuick/private/qquickwindow_p.h>
+
+namespace Quillby {
+namespace {
+
+Engine* instance = nullptr;
+
+/// Runs the templates' own animations on the frame clock.
+class FrameAnimationDriver : public QAnimationDriver {
+public:
+    explicit FrameAnimationDriver(QObject* parent) : QAnimationDriver(parent) {
+        install();
+        keepAlive.start();
+        FrameLoop::On(FrameLoop::Phase::Animate).Subscribe(this, [this] { advance(); });
+    }
+
+    qint64 elapsed() const override { return qRound64(Time::UnscaledNow() * 1000); }
+
+private:
+    /// With nothing running Qt restarts its own clock, and the next animation would jump to its end.
+    struct EndlessAnimation : QAbstractAnimation {
+        int duration() const override { return -1; }
+        void updateCurrentTime(int) override {}
+    } keepAlive;
+};
+
+} // namespace
+
+void Engine::PrepareProcess() {
+    qputenv("QSG_RENDER_LOOP", "basic");
+    // Emulated OpenGL costs four times the start-up time and three times the memory of Qt's own software renderer.
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && !QFileInfo::exists("/dev/dri/renderD128"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    Log::CaptureQtMessages();
+}
+
+Engine& Engine::Instance() {
+    if (!instance)
+        throw InvalidOperationException("The engine is not running");
+    return *instance;
+}
+
+Engine::Engine(QSize windowSize)
+    : qml(std::make_unique<QQmlEngine>()), window(std::make_unique<QQuickWindow>()),
+      stage(new SceneObject(window->contentItem())) {
+    instance = this;
+    qml->addImportPath(Resources::ShareFolder() + "/qml");
+    for (const QString& font : Resources::List("Fonts"))
+        QFontDatabase::addApplicationFont(Resources::Find(font, {"ttf", "otf"}).toLocalFile());
+
+    QSurfaceFormat format = window->requestedFormat();
+    format.setSamples(4);
+    window->setFormat(format);
+    window->resize(windowSize);
+    window->installEventFilter(this);
+    stage->SetName("Stage");
+    stage->setTransformOrigin(QQuickItem::TopLeft);
+    FitStage();
+    connect(window.get(), &QWindow::widthChanged, this, &Engine::FitStage);
+    connect(window.get(), &QWindow::heightChanged, this, &Engine::FitStage);
+
+    BehaviourSchedule::Install();
+    new FrameAnimationDriver(this);
+    FrameLoop::On(FrameLoop::Phase::LateUpdate).Subscribe(this, &Engine::UpdateLayouts);
+    FrameLoop::On(FrameLoop::Phase::Destroy).Subscribe(this, Scene::DestroyPending);
+
+    frameTimer.setTimerType(Qt::PreciseTimer);
+    SetTargetFrameRate(60);
+    connect(&frameTimer, &QTimer::timeout, this, [this] {
+        const auto seconds = static_cast<float>(static_cast<double>(sinceLastFrame.nsecsElapsed()) / 1e9);
+        sinceLastFrame.start();
+        FrameLoop::Step(seconds);
+    });
+}
+
+Engine::~Engine() {
+    Guarded([] { FrameLoop::OnQuit().Raise(); });
+    const QList<SceneObject*> roots = stage->Children();
+    // The latest first: the screens go before the services that they use.
+    std::for_each(roots.rbegin(), roots.rend(), Destroy);
+    Scene::DestroyPending();
+    window.reset();
+    qml.reset();
+    instance = nullptr;
+}
+
+int Engine::Run() {
+    window->show();
+    sinceLastFrame.start();
+    frameTimer.start();
+    return QGuiApplication::exec();
+}
+
+void Engine::SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 60;
+    frameTimer.setInterval(1000 / targetFrameRate);
+}
+
+void Engine::UpdateLayouts() const {
+    QQuickWindowPrivate::get(window.get())->polishItems();
+}
+
+bool Engine::eventFilter(QObject*, QEvent* event) {
+    Guarded([&] {
+        Input::Observe(*event);
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            const bool focused = event->type() == QEvent::FocusIn;
+            if (std::exchange(isFocused, focused) != focused)
+                FrameLoop::OnFocus().Raise(focused);
+        } else if (event->type() == QEvent::WindowStateChange) {
+            const bool paused = window->windowStates().testFlag(Qt::WindowMinimized);
+            if (std::exchange(isPaused, paused) != paused)
+                FrameLoop::OnPause().Raise(paused);
+        }
+    });
+    return false;
+}
+
+void Engine::FitStage() {
+    const QSizeF size = window->size().expandedTo({1, 1});
+    const qreal scale = std::min(size.width(), size.height()) / Camera::SHORT_SIDE;
+    stage->setScale(scale);
+    stage->setSize(size / scale);
+}
+
+} // namespace Quillby

@@ -1,0 +1,98 @@
+#include "engine/ui/Rasteriser.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace Quillby::Rasteriser {
+namespace {
+
+constexpr int LONGEST_SIDE = 8192;
+/// How much may be drawn before the images that nothing shows are dropped.
+constexpr qsizetype SWEEP_AFTER_BYTES = qsizetype{6} << 20;
+
+class Cache {
+public:
+    Cache() { Resources::OnUnloadUnused().Subscribe(Owner::App(), [this] { Sweep(); }); }
+
+    QImage Find(const QString& key) const { return images.value(key); }
+
+    void Add(const QString& key, const QImage& image) {
+        if (addedBytes > SWEEP_AFTER_BYTES)
+            Sweep();
+        addedBytes += image.sizeInBytes();
+        images.insert(key, image);
+    }
+
+private:
+    void Sweep() {
+        images.removeIf([](const auto& entry) { return entry.value().isDetached(); });
+        addedBytes = 0;
+    }
+
+    QHash<QString, QImage> images;
+    qsizetype addedBytes = 0;
+};
+
+bool IsVector(const Sprite& sprite) {
+    return sprite.path().endsWith(".svg");
+}
+
+QImage Render(const Sprite& sprite, QSize pixels) {
+    const QString file = Resources::FileName(sprite);
+    if (!IsVector(sprite))
+        return QImage(file).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QSvgRenderer(file).render(&painter);
+    painter.end();
+    return image;
+}
+
+std::span<QRgb> Pixels(QImage& image) {
+    return {reinterpret_cast<QRgb*>(image.bits()), static_cast<size_t>(image.sizeInBytes()) / sizeof(QRgb)};
+}
+
+} // namespace
+
+QSizeF NaturalSize(const Sprite& sprite) {
+    static QHash<Sprite, QSizeF> sizes;
+    if (sprite.isEmpty())
+        return {0, 0};
+    if (const auto known = sizes.constFind(sprite); known != sizes.cend())
+        return *known;
+    const QString file = Resources::FileName(sprite);
+    const QSizeF size = IsVector(sprite) ? QSvgRenderer(file).defaultSize() : QImageReader(file).size();
+    if (size.isEmpty()) {
+        Log::Error("Cannot read the picture {}", sprite);
+        return {0, 0};
+    }
+    return sizes[sprite] = size;
+}
+
+QImage Draw(const Sprite& sprite, QSize pixels, const QColor& tint) {
+    static Cache cache;
+    if (sprite.isEmpty() || pixels.isEmpty())
+        return {};
+    pixels = pixels.boundedTo({LONGEST_SIDE, LONGEST_SIDE});
+    const QString key = Format("{} {} {} {}", sprite, pixels.width(), pixels.height(), tint.rgb());
+    if (QImage cached = cache.Find(key); !cached.isNull())
+        return cached;
+
+    QImage image = Render(sprite, pixels);
+    if (const QRgb by = tint.rgb(); tint != Qt::white) {
+        for (QRgb& pixel : Pixels(image))
+            pixel = qRgba(qRed(pixel) * qRed(by) / 255, qGreen(pixel) * qGreen(by) / 255, qBlue(pixel) * qBlue(by) / 255, qAlpha(pixel));
+    }
+    // The renderer skips whatever lies behind an opaque picture.
+    if (std::ranges::all_of(Pixels(image), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    cache.Add(key, image);
+    return image;
+}
+
+} // namespace Quillby::Rasteriser
