@@ -24,7 +24,8 @@ Engine* instance = nullptr;
 /// Runs the templates' own animations on the frame clock.
 class FrameAnimationDriver : public QAnimationDriver {
 public:
-    explicit FrameAnimationDriver(QObject* parent) : QAnimationDriver(parent) {
+    explicit FrameAnimationDriver(QObject* parent) : QAnimationDriver(parent)
+    {
         install();
         keepAlive.start();
         FrameLoop::On(FrameLoop::Phase::Animate).Subscribe(this, [this] { advance(); });
@@ -42,7 +43,8 @@ private:
 
 } // namespace
 
-void Engine::PrepareProcess() {
+void Engine::PrepareProcess()
+{
     qputenv("QSG_RENDER_LOOP", "basic");
     // Emulated OpenGL costs four times the start-up time and three times the memory of Qt's own software renderer.
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && !QFileInfo::exists("/dev/dri/renderD128"))
@@ -50,7 +52,8 @@ void Engine::PrepareProcess() {
     Log::CaptureQtMessages();
 }
 
-Engine& Engine::Instance() {
+Engine& Engine::Instance()
+{
     if (!instance)
         throw InvalidOperationException("The engine is not running");
     return *instance;
@@ -58,7 +61,8 @@ Engine& Engine::Instance() {
 
 Engine::Engine(QSize windowSize)
     : qml(std::make_unique<QQmlEngine>()), window(std::make_unique<QQuickWindow>()),
-      stage(new SceneObject(window->contentItem())) {
+      stage(new SceneObject(window->contentItem()))
+{
     instance = this;
     qml->addImportPath(Resources::ShareFolder() + "/qml");
     for (const QString& font : Resources::List("Fonts"))
@@ -89,7 +93,8 @@ Engine::Engine(QSize windowSize)
     });
 }
 
-Engine::~Engine() {
+Engine::~Engine()
+{
     Guarded([] { FrameLoop::OnQuit().Raise(); });
     const QList<SceneObject*> roots = stage->Children();
     // The latest first: the screens go before the services that they use.
@@ -100,23 +105,27 @@ Engine::~Engine() {
     instance = nullptr;
 }
 
-int Engine::Run() {
+int Engine::Run()
+{
     window->show();
     sinceLastFrame.start();
     frameTimer.start();
     return QGuiApplication::exec();
 }
 
-void Engine::SetTargetFrameRate(int framesPerSecond) {
+void Engine::SetTargetFrameRate(int framesPerSecond)
+{
     targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 60;
     frameTimer.setInterval(1000 / targetFrameRate);
 }
 
-void Engine::UpdateLayouts() const {
+void Engine::UpdateLayouts() const
+{
     QQuickWindowPrivate::get(window.get())->polishItems();
 }
 
-bool Engine::eventFilter(QObject*, QEvent* event) {
+bool Engine::eventFilter(QObject*, QEvent* event)
+{
     Guarded([&] {
         Input::Observe(*event);
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
@@ -132,7 +141,8 @@ bool Engine::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
-void Engine::FitStage() {
+void Engine::FitStage()
+{
     const QSizeF size = window->size().expandedTo({1, 1});
     const qreal scale = std::min(size.width(), size.height()) / Camera::SHORT_SIDE;
     stage->setScale(scale);

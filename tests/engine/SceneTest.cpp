@@ -25,7 +25,8 @@ struct Probe : Behaviour {
     void OnDisable() override { trace << "disable"; }
     void OnDestroy() override { trace << "destroy"; }
 
-    Task<> Wait() {
+    Task<> Wait()
+    {
         const auto guard = qScopeGuard([this] { trace << "released " + Object()->Name(); });
         co_await Delay(1);
         trace << "resumed";
@@ -38,7 +39,8 @@ struct Thrower : Behaviour {
 
 class SceneTest : public testing::Test {
 protected:
-    void TearDown() override {
+    void TearDown() override
+    {
         Destroy(root);
         Step();
         trace.clear();
@@ -47,7 +49,8 @@ protected:
     QPointer<SceneObject> root = Scene::CreateObject("Root");
 };
 
-TEST_F(SceneTest, ABehaviourGoesThroughItsStepsAndIsDestroyedAtTheEndOfTheFrame) {
+TEST_F(SceneTest, ABehaviourGoesThroughItsStepsAndIsDestroyedAtTheEndOfTheFrame)
+{
     const LogRecorder log;
     root->AddComponent<Thrower>();
     SceneObject* child = Scene::CreateObject("Child", root);
@@ -60,16 +63,19 @@ TEST_F(SceneTest, ABehaviourGoesThroughItsStepsAndIsDestroyedAtTheEndOfTheFrame)
     EXPECT_TRUE(root && child->IsBeingDestroyed());
     Advance(2);
     EXPECT_FALSE(root);
-    EXPECT_EQ(trace.join(' '), "awake enable start update late disable enable update late released Child disable destroy");
+    EXPECT_EQ(trace.join(' '),
+              "awake enable start update late disable enable update late released Child disable destroy");
     EXPECT_EQ(log.Problems(), (QStringList{"broken step", "broken step"}));
 }
 
-TEST_F(SceneTest, GeometryIsYUpWhicheverWayAnObjectIsPlaced) {
+TEST_F(SceneTest, GeometryIsYUpWhicheverWayAnObjectIsPlaced)
+{
     SceneObject* panel = Load(R"(SceneObject {
         anchoredPosition: Qt.vector2d(100, 50); sizeDelta: Qt.vector2d(400, 200)
         SceneObject { objectName: "corner"; width: 40; height: 20; anchorMin: Qt.vector2d(1, 1); anchorMax: anchorMin }
         Item { anchors.fill: parent; SceneObject { objectName: "plain"; width: 40; height: 20 } }
-    })", root);
+    })",
+                              root);
     SceneObject* corner = Find("corner");
     SceneObject* plain = Find("plain");
     EXPECT_EQ(panel->Children(), (QList{corner, plain}));
@@ -90,15 +96,19 @@ TEST_F(SceneTest, GeometryIsYUpWhicheverWayAnObjectIsPlaced) {
     EXPECT_LT((corner->Position() - Vector3(0, 150, 0)).length(), 0.01);
 }
 
-TEST_F(SceneTest, ABrokenTemplateNamesItsFileAndLeavesNothing) {
-    for (const char* qml : {"SceneObject { nonsense: 1 }", "SceneObject { required property Label title }", "Item {}"}) {
+TEST_F(SceneTest, ABrokenTemplateNamesItsFileAndLeavesNothing)
+{
+    for (const char* qml :
+         {"SceneObject { nonsense: 1 }", "SceneObject { required property Label title }", "Item {}"}) {
         EXPECT_THAT([&] { Load(qml, root); }, testing::ThrowsMessage<Exception>(testing::HasSubstr("Test.qml"))) << qml;
         EXPECT_TRUE(root->childItems().isEmpty());
     }
 }
 
-TEST_F(SceneTest, AButtonIsClickedOnlyWhileItCanBeReached) {
-    auto* group = qobject_cast<CanvasGroup*>(Load("CanvasGroup { anchors.fill: parent; Button { width: 99; height: 99 } }", root));
+TEST_F(SceneTest, AButtonIsClickedOnlyWhileItCanBeReached)
+{
+    auto* group = qobject_cast<CanvasGroup*>(
+        Load("CanvasGroup { anchors.fill: parent; Button { width: 99; height: 99 } }", root));
     auto* button = Find<Button>();
     int clicks = 0;
     button->OnClick.Subscribe(button, [&] { ++clicks; });
@@ -126,7 +136,8 @@ TEST_F(SceneTest, AButtonIsClickedOnlyWhileItCanBeReached) {
     EXPECT_EQ(clicksByMouseTouchAndKey(), 3);
 }
 
-TEST_F(SceneTest, ADragThatStartsOnAButtonGoesToItsDraggableAncestor) {
+TEST_F(SceneTest, ADragThatStartsOnAButtonGoesToItsDraggableAncestor)
+{
     SceneObject* row = Load("SceneObject { anchors.fill: parent; Button { anchors.fill: parent } }", root);
     Vector2 moved;
     Find<Button>()->OnClick.Subscribe(row, [] { trace << "click"; });
@@ -143,7 +154,8 @@ TEST_F(SceneTest, ADragThatStartsOnAButtonGoesToItsDraggableAncestor) {
     EXPECT_FALSE(Find<Button>()->IsPressed());
 }
 
-TEST_F(SceneTest, ARichLabelReadsOnlyItsOwnTags) {
+TEST_F(SceneTest, ARichLabelReadsOnlyItsOwnTags)
+{
     auto* label = qobject_cast<Label*>(Load("Label { richText: true }", root));
     label->SetText("<link=\"help\">Ask us</link>");
     EXPECT_EQ(label->LinkAt(CentreOf(label)), "help");
@@ -153,7 +165,8 @@ TEST_F(SceneTest, ARichLabelReadsOnlyItsOwnTags) {
     EXPECT_EQ(label->LinkAt(CentreOf(label)), "");
 }
 
-TEST_F(SceneTest, ATemplatesOwnAnimationFollowsTheFrameClock) {
+TEST_F(SceneTest, ATemplatesOwnAnimationFollowsTheFrameClock)
+{
     Advance(3);
     const SceneObject* object = Load("SceneObject { NumberAnimation on x { from: 0; to: 100; duration: 1000 } }", root);
     Advance(0.5F);

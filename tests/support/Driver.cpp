@@ -17,7 +17,8 @@ namespace {
 
 int impatience = 0;
 
-QQuickWindow* Window() {
+QQuickWindow* Window()
+{
     return &Engine::Instance().Window();
 }
 
@@ -26,7 +27,8 @@ class PaintBlocker : public QObject {
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
 };
 
-void WaitForTransfers() {
+void WaitForTransfers()
+{
     const QDeadlineTimer deadline(std::chrono::seconds(20));
     QCoreApplication::processEvents();
     while (impatience == 0 && PendingWork::Any() && !deadline.hasExpired()) {
@@ -36,31 +38,36 @@ void WaitForTransfers() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QPoint ToWindow(Vector2 point) {
+QPoint ToWindow(Vector2 point)
+{
     return Camera::WorldToWindow(point).toPoint();
 }
 
 } // namespace
 
-void Attach() {
+void Attach()
+{
     Window()->installEventFilter(new PaintBlocker(Window()));
     Window()->show();
     Window()->requestActivate();
     QCoreApplication::processEvents();
 }
 
-void Step(int frames) {
+void Step(int frames)
+{
     for (int i = 0; i < frames; ++i) {
         WaitForTransfers();
         FrameLoop::Step(FRAME);
     }
 }
 
-void Advance(float seconds) {
+void Advance(float seconds)
+{
     Step(static_cast<int>(std::lround(seconds / FRAME)));
 }
 
-bool StepUntil(const std::function<bool()>& condition, float seconds) {
+bool StepUntil(const std::function<bool()>& condition, float seconds)
+{
     const double end = Time::UnscaledNow() + seconds;
     while (!condition()) {
         if (Time::UnscaledNow() >= end)
@@ -70,16 +77,24 @@ bool StepUntil(const std::function<bool()>& condition, float seconds) {
     return true;
 }
 
-ImpatientClock::ImpatientClock() { ++impatience; }
-ImpatientClock::~ImpatientClock() { --impatience; }
+ImpatientClock::ImpatientClock()
+{
+    ++impatience;
+}
+ImpatientClock::~ImpatientClock()
+{
+    --impatience;
+}
 
-SceneObject* Load(const QString& qml, QQuickItem* parent) {
+SceneObject* Load(const QString& qml, QQuickItem* parent)
+{
     Template source(&Engine::Instance().Qml());
     source.setData(("import QtQuick\nimport Quillby\n" + qml).toUtf8(), QUrl("file:///Test.qml"));
     return Scene::Instantiate(&source, parent);
 }
 
-bool IsOnScreen(const QQuickItem* item) {
+bool IsOnScreen(const QQuickItem* item)
+{
     if (!item || !item->isVisible())
         return false;
     QRectF shown = item->mapRectToScene(item->boundingRect()) & QRectF({}, Window()->size());
@@ -92,13 +107,15 @@ bool IsOnScreen(const QQuickItem* item) {
     return opacity > 0.05 && !shown.isEmpty();
 }
 
-SceneObject* Find(const QString& name) {
+SceneObject* Find(const QString& name)
+{
     QList<SceneObject*> found = FindAll<SceneObject>();
     found.removeIf([&](const SceneObject* object) { return object->Name() != name; });
     return found.isEmpty() ? nullptr : found.last();
 }
 
-QStringList VisibleTexts() {
+QStringList VisibleTexts()
+{
     QStringList texts;
     for (const Label* label : FindAll<Label>()) {
         if (IsOnScreen(label) && !label->Text().isEmpty())
@@ -107,49 +124,58 @@ QStringList VisibleTexts() {
     return texts;
 }
 
-SceneObject* FindText(const QString& text) {
+SceneObject* FindText(const QString& text)
+{
     QList<Label*> found = FindAll<Label>();
     found.removeIf([&](const Label* label) { return label->PlainText() != text || !IsOnScreen(label); });
     return found.isEmpty() ? nullptr : found.last();
 }
 
-Vector2 CentreOf(const QQuickItem* target) {
+Vector2 CentreOf(const QQuickItem* target)
+{
     return Camera::WindowToWorld(target->mapToScene(target->boundingRect().center()));
 }
 
-void Press(Vector2 point) {
+void Press(Vector2 point)
+{
     QTest::mousePress(Window(), Qt::LeftButton, {}, ToWindow(point));
     Step();
 }
 
-void Move(Vector2 point) {
+void Move(Vector2 point)
+{
     QTest::mouseMove(Window(), ToWindow(point), 16);
     Step();
 }
 
-void Release(Vector2 point) {
+void Release(Vector2 point)
+{
     QTest::mouseRelease(Window(), Qt::LeftButton, {}, ToWindow(point));
     Step();
 }
 
-void Tap(Vector2 point) {
+void Tap(Vector2 point)
+{
     Press(point);
     Release(point);
 }
 
-void Tap(const QQuickItem* target) {
+void Tap(const QQuickItem* target)
+{
     ASSERT_NE(target, nullptr) << "Nothing to tap. On screen: " << VisibleTexts().join(" | ").toStdString();
     Tap(CentreOf(target));
 }
 
-void Drag(Vector2 from, Vector2 to, int frames) {
+void Drag(Vector2 from, Vector2 to, int frames)
+{
     Press(from);
     for (int i = 1; i <= frames; ++i)
         Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
     Release(to);
 }
 
-void Touch(const QList<Vector2>& fingers) {
+void Touch(const QList<Vector2>& fingers)
+{
     static QPointingDevice* screen = QTest::createTouchDevice();
     static QList<Vector2> down;
     auto sequence = QTest::touchEvent(Window(), screen, false);
@@ -166,24 +192,28 @@ void Touch(const QList<Vector2>& fingers) {
     Step();
 }
 
-void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
     QTest::keyClick(Window(), key, modifiers);
     Step();
 }
 
-void Type(const QString& text) {
+void Type(const QString& text)
+{
     for (const QChar character : text) {
         QTest::sendKeyEvent(QTest::Click, Window(), static_cast<Qt::Key>(character.toUpper().unicode()), character, {});
         Step();
     }
 }
 
-void Resize(QSize size) {
+void Resize(QSize size)
+{
     Window()->resize(size);
     Step(2);
 }
 
-void Screenshot(const QString& name) {
+void Screenshot(const QString& name)
+{
     const QString folder = qEnvironmentVariable("QUILLBY_SCREENSHOTS");
     if (!folder.isEmpty() && QDir().mkpath(folder))
         EXPECT_TRUE(Camera::Capture().save(folder + '/' + name + ".png"));

@@ -28,7 +28,8 @@ struct [[nodiscard]] ImpatientClock {
 
 /// Steps until the task is done, and gives its result. Throws when it never ends.
 template <class T>
-T Await(const Task<T>& task, float seconds = 60) {
+T Await(const Task<T>& task, float seconds = 60)
+{
     if (!StepUntil([&] { return task.IsDone(); }, seconds))
         throw std::runtime_error("The task did not finish");
     return task.Result();
@@ -44,14 +45,16 @@ bool IsOnScreen(const QQuickItem* item);
 SceneObject* Find(const QString& name);
 /// Every T on an active object.
 template <class T>
-QList<T*> FindAll() {
+QList<T*> FindAll()
+{
     QList<T*> found = Scene::Stage()->GetComponentsInChildren<T>();
     found.removeIf([](const T* component) { return ObjectOf(component)->IsBeingDestroyed(); });
     return found;
 }
 /// The last of those, or null.
 template <class T>
-T* Find() {
+T* Find()
+{
     const QList<T*> found = FindAll<T>();
     return found.isEmpty() ? nullptr : found.last();
 }

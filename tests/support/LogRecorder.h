@@ -8,11 +8,13 @@ namespace Quillby {
 /// Keeps what is logged while it lives.
 class LogRecorder {
 public:
-    LogRecorder() {
+    LogRecorder()
+    {
         Log::OnMessage().Subscribe(lifetime, [this](const LogMessage& message) { messages.push_back(message); });
     }
 
-    QStringList Texts(LogLevel atLeast = LogLevel::Info) const {
+    QStringList Texts(LogLevel atLeast = LogLevel::Info) const
+    {
         QStringList texts;
         for (const LogMessage& message : messages) {
             if (message.level >= atLeast)

@@ -8,7 +8,19 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QUrl& url, std::ostream* out) { PrintTo(url.toString(), out); }
-inline void PrintTo(const QVector3D& v, std::ostream* out) { *out << '(' << v.x() << ", " << v.y() << ", " << v.z() << ')'; }
-inline void PrintTo(const QVector2D& v, std::ostream* out) { *out << '(' << v.x() << ", " << v.y() << ')'; }
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QUrl& url, std::ostream* out)
+{
+    PrintTo(url.toString(), out);
+}
+inline void PrintTo(const QVector3D& v, std::ostream* out)
+{
+    *out << '(' << v.x() << ", " << v.y() << ", " << v.z() << ')';
+}
+inline void PrintTo(const QVector2D& v, std::ostream* out)
+{
+    *out << '(' << v.x() << ", " << v.y() << ')';
+}

@@ -11,13 +11,15 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     using namespace Quillby;
 
     QCommandLineParser parser;
     parser.addPositionalArgument("template", "A QML file whose root is a scene object.");
     parser.addPositionalArgument("picture", "The PNG to write. Without it, a window opens.", "[picture]");
-    parser.addOptions({{"size", "The window's size.", "WxH", "1365x768"}, {"time", "When to take the picture.", "seconds", "1"}});
+    parser.addOptions(
+        {{"size", "The window's size.", "WxH", "1365x768"}, {"time", "When to take the picture.", "seconds", "1"}});
     const bool isValid = parser.parse(QStringList(argv, argv + argc));
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1) {

@@ -5,7 +5,8 @@
 
 namespace Quillby {
 
-QUrl Assets::url(const QString& path) const {
+QUrl Assets::url(const QString& path) const
+{
     if (path.isEmpty())
         return {};
     QUrl found = Resources::Find(path, {"svg", "png", "jpg", "ogg", "wav", "flac", "mp4"});

@@ -15,22 +15,26 @@
 namespace Quillby::Resources {
 namespace {
 
-QStringList& Folders() {
+QStringList& Folders()
+{
     static QStringList folders{ShareFolder() + "/resources", ShareFolder() + "/generated"};
     return folders;
 }
 
 } // namespace
 
-QString ShareFolder() {
+QString ShareFolder()
+{
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/quillby");
 }
 
-void AddFolder(const QString& folder) {
+void AddFolder(const QString& folder)
+{
     Folders().prepend(folder);
 }
 
-QUrl Find(const QString& path, const QStringList& extensions) {
+QUrl Find(const QString& path, const QStringList& extensions)
+{
     for (const QString& folder : std::as_const(Folders())) {
         for (const QString& extension : extensions) {
             if (const QString file = folder + '/' + path + '.' + extension; QFile::exists(file))
@@ -40,7 +44,8 @@ QUrl Find(const QString& path, const QStringList& extensions) {
     return {};
 }
 
-QStringList List(const QString& folder) {
+QStringList List(const QString& folder)
+{
     QStringList paths;
     for (const QString& root : std::as_const(Folders())) {
         for (const QFileInfo& file : QDir(root + '/' + folder).entryInfoList(QDir::Files))
@@ -51,15 +56,18 @@ QStringList List(const QString& folder) {
     return paths;
 }
 
-QString FileName(const QUrl& url) {
+QString FileName(const QUrl& url)
+{
     return QQmlFile::urlToLocalFileOrQrc(url);
 }
 
-Sprite LoadSprite(const QString& path) {
+Sprite LoadSprite(const QString& path)
+{
     return Find(path, {"svg", "png", "jpg"});
 }
 
-std::optional<QString> LoadText(const QString& path) {
+std::optional<QString> LoadText(const QString& path)
+{
     const QUrl url = Find(path, {"json", "txt"});
     QFile file(url.toLocalFile());
     if (url.isEmpty() || !file.open(QIODevice::ReadOnly))
@@ -67,7 +75,8 @@ std::optional<QString> LoadText(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
-QJsonDocument LoadJson(const QString& path) {
+QJsonDocument LoadJson(const QString& path)
+{
     const std::optional<QString> text = LoadText(path);
     if (!text)
         return {};
@@ -78,7 +87,8 @@ QJsonDocument LoadJson(const QString& path) {
     return document;
 }
 
-Template* LoadTemplate(const QString& path) {
+Template* LoadTemplate(const QString& path)
+{
     static QHash<QString, QPointer<Template>> templates;
     QPointer<Template>& cached = templates[path];
     // A component remembers a failed creation, and would refuse every later one.
@@ -90,12 +100,14 @@ Template* LoadTemplate(const QString& path) {
     return cached;
 }
 
-Task<Template*> LoadTemplateAsync(QString path) {
+Task<Template*> LoadTemplateAsync(QString path)
+{
     co_await NextFrame();
     co_return LoadTemplate(path);
 }
 
-QObject* LoadAsset(const QString& path) {
+QObject* LoadAsset(const QString& path)
+{
     static QHash<QString, QPointer<QObject>> assets;
     if (QObject* cached = assets.value(path))
         return cached;
@@ -112,14 +124,16 @@ QObject* LoadAsset(const QString& path) {
     return asset;
 }
 
-std::shared_ptr<Template> CompileTemplate(const QUrl& url) {
+std::shared_ptr<Template> CompileTemplate(const QUrl& url)
+{
     QQmlEngine* qml = &Engine::Instance().Qml();
     // The engine is its parent as well, in case the last holder outlives it.
     auto* compiled = new Template(qml, url, qml);
     return {compiled, [guard = QPointer(compiled)](Template*) { delete guard.data(); }};
 }
 
-void UnloadUnusedAssets() {
+void UnloadUnusedAssets()
+{
     static bool isScheduled = false;
     if (std::exchange(isScheduled, true))
         return;
@@ -132,7 +146,8 @@ void UnloadUnusedAssets() {
     });
 }
 
-Event<>& OnUnloadUnused() {
+Event<>& OnUnloadUnused()
+{
     static Event<> event;
     return event;
 }

@@ -6,13 +6,15 @@
 
 namespace Quillby {
 
-std::vector<QPointer<Behaviour>>& BehaviourSchedule::Awake() {
+std::vector<QPointer<Behaviour>>& BehaviourSchedule::Awake()
+{
     static std::vector<QPointer<Behaviour>> behaviours;
     return behaviours;
 }
 
 template <class Notice>
-void BehaviourSchedule::ForEach(Notice notice) {
+void BehaviourSchedule::ForEach(Notice notice)
+{
     // By index, because a step may wake more behaviours.
     // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0; i < Awake().size(); ++i) {
@@ -21,7 +23,8 @@ void BehaviourSchedule::ForEach(Notice notice) {
     }
 }
 
-void BehaviourSchedule::Install() {
+void BehaviourSchedule::Install()
+{
     using FrameLoop::Phase;
     const Owner owner = Owner::App();
     FrameLoop::On(Phase::FixedUpdate).Subscribe(owner, [] { RunStep(&Behaviour::FixedUpdate); });
@@ -31,16 +34,16 @@ void BehaviourSchedule::Install() {
         StartNewcomers();
         RunStep(&Behaviour::LateUpdate);
     });
-    FrameLoop::OnPause().Subscribe(owner, [](bool paused) {
-        ForEach([paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
-    });
+    FrameLoop::OnPause().Subscribe(
+        owner, [](bool paused) { ForEach([paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); }); });
     FrameLoop::OnFocus().Subscribe(owner, [](bool focused) {
         ForEach([focused](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
     });
     FrameLoop::OnQuit().Subscribe(owner, [] { ForEach([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); }); });
 }
 
-void BehaviourSchedule::Awaken(Behaviour& behaviour) {
+void BehaviourSchedule::Awaken(Behaviour& behaviour)
+{
     if (behaviour.hasEnded || std::exchange(behaviour.isAwake, true))
         return;
     Awake().emplace_back(&behaviour);
@@ -50,7 +53,8 @@ void BehaviourSchedule::Awaken(Behaviour& behaviour) {
     Refresh(behaviour);
 }
 
-void BehaviourSchedule::Refresh(Behaviour& behaviour) {
+void BehaviourSchedule::Refresh(Behaviour& behaviour)
+{
     const SceneObject* object = behaviour.Object();
     const bool shouldRun =
         behaviour.isAwake && !behaviour.hasEnded && behaviour.enabled && object && object->ActiveInHierarchy();
@@ -58,7 +62,8 @@ void BehaviourSchedule::Refresh(Behaviour& behaviour) {
         Guarded([&] { shouldRun ? behaviour.OnEnable() : behaviour.OnDisable(); });
 }
 
-void BehaviourSchedule::End(Behaviour& behaviour) {
+void BehaviourSchedule::End(Behaviour& behaviour)
+{
     if (std::exchange(behaviour.hasEnded, true))
         return;
     CancelTasksOf(behaviour);
@@ -67,7 +72,8 @@ void BehaviourSchedule::End(Behaviour& behaviour) {
         Guarded([&] { behaviour.OnDestroy(); });
 }
 
-void BehaviourSchedule::StartNewcomers() {
+void BehaviourSchedule::StartNewcomers()
+{
     std::erase(Awake(), nullptr);
     ForEach([](Behaviour& behaviour) {
         if (!std::exchange(behaviour.hasStarted, true))
@@ -75,7 +81,8 @@ void BehaviourSchedule::StartNewcomers() {
     });
 }
 
-void BehaviourSchedule::RunStep(void (Behaviour::*step)()) {
+void BehaviourSchedule::RunStep(void (Behaviour::*step)())
+{
     ForEach([step](Behaviour& behaviour) {
         if (behaviour.hasStarted)
             (behaviour.*step)();

@@ -11,7 +11,8 @@ Vector2 pointerPosition;
 bool isPointerDown = false;
 QList<Vector2> touches;
 
-void ObserveTouch(const QTouchEvent& event) {
+void ObserveTouch(const QTouchEvent& event)
+{
     touches.clear();
     for (const QEventPoint& point : event.points()) {
         if (point.state() != QEventPoint::Released && event.type() != QEvent::TouchCancel)
@@ -23,21 +24,33 @@ void ObserveTouch(const QTouchEvent& event) {
 
 } // namespace
 
-Vector2 PointerPosition() { return pointerPosition; }
-bool IsPointerDown() { return isPointerDown; }
-const QList<Vector2>& Touches() { return touches; }
+Vector2 PointerPosition()
+{
+    return pointerPosition;
+}
+bool IsPointerDown()
+{
+    return isPointerDown;
+}
+const QList<Vector2>& Touches()
+{
+    return touches;
+}
 
-Event<const KeyPress&>& OnKeyPress() {
+Event<const KeyPress&>& OnKeyPress()
+{
     static Event<const KeyPress&> event;
     return event;
 }
 
-Event<>& OnActivity() {
+Event<>& OnActivity()
+{
     static Event<> event;
     return event;
 }
 
-void Observe(const QEvent& event) {
+void Observe(const QEvent& event)
+{
     switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:

@@ -23,7 +23,10 @@ Vector2 PointerPosition();
 bool IsPointerDown();
 /// Where each finger on the screen is, in the world.
 const QList<Vector2>& Touches();
-inline int TouchCount() { return static_cast<int>(Touches().size()); }
+inline int TouchCount()
+{
+    return static_cast<int>(Touches().size());
+}
 
 Event<const KeyPress&>& OnKeyPress();
 /// Any key press, pointer press or movement, or touch.

@@ -12,13 +12,15 @@ namespace {
 /// In world units. Generous, because a small child's finger slips during a tap.
 constexpr float DRAG_THRESHOLD = 14;
 
-Vector2 WorldPosition(const QEvent& event) {
+Vector2 WorldPosition(const QEvent& event)
+{
     return Camera::WindowToWorld(static_cast<const QSinglePointEvent&>(event).scenePosition());
 }
 
 } // namespace
 
-bool PointerTracker::Handle(QEvent& event) {
+bool PointerTracker::Handle(QEvent& event)
+{
     switch (event.type()) {
     case QEvent::MouseButtonPress:
         Press(event);
@@ -30,7 +32,8 @@ bool PointerTracker::Handle(QEvent& event) {
     case QEvent::MouseButtonRelease: {
         current.position = WorldPosition(event);
         // Something may have opened over the object, or hidden it, while it was held.
-        const bool isClick = isPressed && !isDragging && object.isVisible() && object.ContainsWorldPoint(current.position);
+        const bool isClick =
+            isPressed && !isDragging && object.isVisible() && object.ContainsWorldPoint(current.position);
         Release();
         if (isClick)
             Raise(pointer.OnClick);
@@ -48,7 +51,8 @@ bool PointerTracker::Handle(QEvent& event) {
     return true;
 }
 
-bool PointerTracker::Intercept(const QQuickItem& child, QEvent& event) {
+bool PointerTracker::Intercept(const QQuickItem& child, QEvent& event)
+{
     if (event.type() == QEvent::MouseButtonPress)
         Press(event);
     if (event.type() != QEvent::MouseMove || child.keepMouseGrab())
@@ -61,7 +65,8 @@ bool PointerTracker::Intercept(const QQuickItem& child, QEvent& event) {
     return isDragging;
 }
 
-void PointerTracker::Release() {
+void PointerTracker::Release()
+{
     object.setKeepMouseGrab(false);
     if (std::exchange(isPressed, false))
         Raise(pointer.OnUp);
@@ -69,15 +74,18 @@ void PointerTracker::Release() {
         Raise(drag.OnEnd);
 }
 
-bool PointerTracker::HasListeners() const {
+bool PointerTracker::HasListeners() const
+{
     return object.filtersChildMouseEvents() || pointer.OnDown.HasSubscribers() || pointer.OnClick.HasSubscribers();
 }
 
-void PointerTracker::Press(const QEvent& event) {
+void PointerTracker::Press(const QEvent& event)
+{
     current = {.position = WorldPosition(event), .pressPosition = WorldPosition(event)};
 }
 
-void PointerTracker::Move(const QEvent& event) {
+void PointerTracker::Move(const QEvent& event)
+{
     const Vector2 position = WorldPosition(event);
     if (!isDragging) {
         if (!object.filtersChildMouseEvents() || (position - current.pressPosition).length() < DRAG_THRESHOLD)
@@ -92,7 +100,8 @@ void PointerTracker::Move(const QEvent& event) {
     Raise(drag.OnDrag);
 }
 
-void PointerTracker::Raise(const Event<const PointerEvent&>& notice) const {
+void PointerTracker::Raise(const Event<const PointerEvent&>& notice) const
+{
     if (!object.IsBeingDestroyed())
         Guarded([&] { notice.Raise(PointerEvent{current}); });
 }

@@ -13,19 +13,22 @@
 namespace Quillby {
 namespace {
 
-QList<QPointer<QObject>>& Doomed() {
+QList<QPointer<QObject>>& Doomed()
+{
     static QList<QPointer<QObject>> objects;
     return objects;
 }
 
-void AwakenTree(const SceneObject& object) {
+void AwakenTree(const SceneObject& object)
+{
     for (const SceneObject* child : object.Children())
         AwakenTree(*child);
     for (Behaviour* behaviour : object.GetComponents<Behaviour>())
         BehaviourSchedule::Awaken(*behaviour);
 }
 
-void DestroyNow(QObject* root) {
+void DestroyNow(QObject* root)
+{
     const auto* object = qobject_cast<SceneObject*>(root);
     const QList<QObject*> components = object ? object->ComponentsInChildren(true) : QList{root};
     for (const QPointer<QObject>& component : QList<QPointer<QObject>>(components.begin(), components.end())) {
@@ -39,7 +42,8 @@ void DestroyNow(QObject* root) {
     delete root;
 }
 
-QQuickItem* TopmostUnder(QQuickItem& item, QPointF windowPoint) {
+QQuickItem* TopmostUnder(QQuickItem& item, QPointF windowPoint)
+{
     if (!item.isVisible() || !item.isEnabled())
         return nullptr;
     const bool isInside = item.contains(item.mapFromScene(windowPoint));
@@ -55,25 +59,29 @@ QQuickItem* TopmostUnder(QQuickItem& item, QPointF windowPoint) {
 
 } // namespace
 
-void Destroy(QObject* object) {
+void Destroy(QObject* object)
+{
     if (auto* sceneObject = qobject_cast<SceneObject*>(object))
         sceneObject->isDoomed = true;
     if (object)
         Doomed() << object;
 }
 
-SceneObject* Scene::Stage() {
+SceneObject* Scene::Stage()
+{
     return Engine::Instance().Stage();
 }
 
-SceneObject* Scene::CreateObject(const QString& name, QQuickItem* parent) {
+SceneObject* Scene::CreateObject(const QString& name, QQuickItem* parent)
+{
     auto* object = new SceneObject(parent ? parent : Stage());
     object->SetName(name);
     object->FillParent();
     return object;
 }
 
-SceneObject* Scene::Instantiate(Template* source, QQuickItem* parent, const QVariantMap& properties) {
+SceneObject* Scene::Instantiate(Template* source, QQuickItem* parent, const QVariantMap& properties)
+{
     if (!source)
         throw Exception("Loaded object cannot be null");
     const auto failure = [source](const QString& reason) {
@@ -81,7 +89,8 @@ SceneObject* Scene::Instantiate(Template* source, QQuickItem* parent, const QVar
     };
 
     QQmlContext* context = source->creationContext();
-    std::unique_ptr<QObject> created{source->isReady() ? source->beginCreate(context ? context : source->engine()->rootContext()) : nullptr};
+    std::unique_ptr<QObject> created{
+        source->isReady() ? source->beginCreate(context ? context : source->engine()->rootContext()) : nullptr};
     if (!created)
         throw failure(source->errorString());
     auto* object = qobject_cast<SceneObject*>(created.get());
@@ -103,11 +112,13 @@ SceneObject* Scene::Instantiate(Template* source, QQuickItem* parent, const QVar
     return object;
 }
 
-QQuickItem* Scene::ItemUnder(QPointF windowPoint) {
+QQuickItem* Scene::ItemUnder(QPointF windowPoint)
+{
     return TopmostUnder(*Stage(), windowPoint);
 }
 
-void Scene::DestroyPending() {
+void Scene::DestroyPending()
+{
     while (!Doomed().isEmpty()) {
         if (QObject* object = Doomed().takeFirst())
             DestroyNow(object);

@@ -11,7 +11,8 @@ namespace {
 
 constexpr auto LIFT = "quillby_lift";
 
-void CollectChildren(const QQuickItem& item, QList<SceneObject*>& found) {
+void CollectChildren(const QQuickItem& item, QList<SceneObject*>& found)
+{
     for (QQuickItem* child : item.childItems()) {
         if (auto* object = qobject_cast<SceneObject*>(child))
             found << object;
@@ -20,7 +21,8 @@ void CollectChildren(const QQuickItem& item, QList<SceneObject*>& found) {
     }
 }
 
-void CollectBehaviours(const QObject& holder, QList<QObject*>& found) {
+void CollectBehaviours(const QObject& holder, QList<QObject*>& found)
+{
     for (QObject* child : holder.children()) {
         if (qobject_cast<Behaviour*>(child))
             found << child;
@@ -30,7 +32,8 @@ void CollectBehaviours(const QObject& holder, QList<QObject*>& found) {
 }
 
 /// Qt stacks only siblings, so each ancestor takes the highest sorting order found under it.
-void Restack(QQuickItem* item) {
+void Restack(QQuickItem* item)
+{
     for (; item; item = item->parentItem()) {
         const auto* object = qobject_cast<SceneObject*>(item);
         int lift = object ? object->SortingOrder() : 0;
@@ -45,7 +48,8 @@ void Restack(QQuickItem* item) {
 
 } // namespace
 
-SceneObject* ObjectOf(const QObject* object) {
+SceneObject* ObjectOf(const QObject* object)
+{
     auto* candidate = const_cast<QObject*>(object);
     while (candidate && !qobject_cast<SceneObject*>(candidate)) {
         const auto* item = qobject_cast<QQuickItem*>(candidate);
@@ -56,32 +60,38 @@ SceneObject* ObjectOf(const QObject* object) {
 
 SceneObject::SceneObject(QQuickItem* parent) : QQuickItem(parent) {}
 
-SceneObject::~SceneObject() {
+SceneObject::~SceneObject()
+{
     if (QQuickItem* above = parentItem(); above && property(LIFT).toInt() != 0) {
         setProperty(LIFT, 0);
         Restack(above);
     }
 }
 
-bool SceneObject::ActiveSelf() const {
+bool SceneObject::ActiveSelf() const
+{
     return QQuickItemPrivate::get(this)->explicitVisible;
 }
 
-bool SceneObject::IsBeingDestroyed() const {
+bool SceneObject::IsBeingDestroyed() const
+{
     return isDoomed || (Parent() && Parent()->IsBeingDestroyed());
 }
 
-SceneObject* SceneObject::Parent() const {
+SceneObject* SceneObject::Parent() const
+{
     return ObjectOf(parentItem());
 }
 
-QList<SceneObject*> SceneObject::Children() const {
+QList<SceneObject*> SceneObject::Children() const
+{
     QList<SceneObject*> found;
     CollectChildren(*this, found);
     return found;
 }
 
-SceneObject* SceneObject::Find(const QString& name) const {
+SceneObject* SceneObject::Find(const QString& name) const
+{
     for (SceneObject* child : Children()) {
         if (SceneObject* found = child->Name() == name ? child : child->Find(name))
             return found;
@@ -89,7 +99,8 @@ SceneObject* SceneObject::Find(const QString& name) const {
     return nullptr;
 }
 
-void SceneObject::SetParent(QQuickItem* parent, bool worldPositionStays) {
+void SceneObject::SetParent(QQuickItem* parent, bool worldPositionStays)
+{
     if (!parent)
         parent = Scene::Stage();
     const Vector3 position = Position();
@@ -111,11 +122,13 @@ void SceneObject::SetParent(QQuickItem* parent, bool worldPositionStays) {
     SetPosition(position);
 }
 
-int SceneObject::SiblingIndex() const {
+int SceneObject::SiblingIndex() const
+{
     return Parent() ? static_cast<int>(Parent()->Children().indexOf(this)) : 0;
 }
 
-void SceneObject::SetSiblingIndex(int index) {
+void SceneObject::SetSiblingIndex(int index)
+{
     QList<SceneObject*> others = Parent() ? Parent()->Children() : QList<SceneObject*>{};
     others.removeIf([this](const SceneObject* other) { return other == this || other->parentItem() != parentItem(); });
     if (others.isEmpty())
@@ -126,18 +139,21 @@ void SceneObject::SetSiblingIndex(int index) {
         stackAfter(others.last());
 }
 
-void SceneObject::SetSortingOrder(int order) {
+void SceneObject::SetSortingOrder(int order)
+{
     sortingOrder = order;
     Restack(this);
 }
 
-QList<QObject*> SceneObject::Components() const {
+QList<QObject*> SceneObject::Components() const
+{
     QList<QObject*> found{const_cast<SceneObject*>(this)};
     CollectBehaviours(*this, found);
     return found;
 }
 
-QList<QObject*> SceneObject::ComponentsInChildren(bool includeInactive) const {
+QList<QObject*> SceneObject::ComponentsInChildren(bool includeInactive) const
+{
     QList<QObject*> found = Components();
     for (const SceneObject* child : Children()) {
         if (includeInactive || child->ActiveSelf())
@@ -146,12 +162,14 @@ QList<QObject*> SceneObject::ComponentsInChildren(bool includeInactive) const {
     return found;
 }
 
-void SceneObject::Attach(Behaviour& behaviour) {
+void SceneObject::Attach(Behaviour& behaviour)
+{
     behaviour.setParent(this);
     BehaviourSchedule::Awaken(behaviour);
 }
 
-PointerTracker& SceneObject::Tracker() {
+PointerTracker& SceneObject::Tracker()
+{
     if (!tracker) {
         tracker = std::make_unique<PointerTracker>(*this);
         setAcceptedMouseButtons(Qt::LeftButton);
@@ -160,16 +178,19 @@ PointerTracker& SceneObject::Tracker() {
     return *tracker;
 }
 
-PointerEvents& SceneObject::Pointer() {
+PointerEvents& SceneObject::Pointer()
+{
     return Tracker().pointer;
 }
 
-DragEvents& SceneObject::Drag() {
+DragEvents& SceneObject::Drag()
+{
     setFiltersChildMouseEvents(true);
     return Tracker().drag;
 }
 
-void SceneObject::SetBlocksInput(bool blocks) {
+void SceneObject::SetBlocksInput(bool blocks)
+{
     const bool wasBlocking = std::exchange(blocksInput, blocks);
     if (!blocks && !wasBlocking)
         return;
@@ -178,35 +199,41 @@ void SceneObject::SetBlocksInput(bool blocks) {
     setAcceptHoverEvents(takesPointer);
 }
 
-bool SceneObject::IsReachable() const {
+bool SceneObject::IsReachable() const
+{
     if (!isVisible() || IsBeingDestroyed())
         return false;
     const QQuickItem* top = Scene::ItemUnder(mapToScene(boundingRect().center()));
     return !top || top == this || isAncestorOf(top) || top->isAncestorOf(this);
 }
 
-bool SceneObject::contains(const QPointF& point) const {
+bool SceneObject::contains(const QPointF& point) const
+{
     if (hitMargin == 0)
         return QQuickItem::contains(point);
     return boundingRect().adjusted(-hitMargin, -hitMargin, hitMargin, hitMargin).contains(point);
 }
 
-void SceneObject::componentComplete() {
+void SceneObject::componentComplete()
+{
     QQuickItem::componentComplete();
     ApplyAnchors();
     if (sortingOrder != 0)
         Restack(parentItem());
 }
 
-bool SceneObject::event(QEvent* event) {
+bool SceneObject::event(QEvent* event)
+{
     return (tracker && tracker->Handle(*event)) || QQuickItem::event(event);
 }
 
-bool SceneObject::childMouseEventFilter(QQuickItem* child, QEvent* event) {
+bool SceneObject::childMouseEventFilter(QQuickItem* child, QEvent* event)
+{
     return tracker && tracker->Intercept(*child, *event);
 }
 
-void SceneObject::mouseUngrabEvent() {
+void SceneObject::mouseUngrabEvent()
+{
     if (tracker)
         tracker->Release();
 }

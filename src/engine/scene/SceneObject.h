@@ -75,20 +75,34 @@ public:
     QList<QObject*> ComponentsInChildren(bool includeInactive) const;
 
     template <class T>
-    T* GetComponent() const { return OfType<T>(Components()).value(0); }
+    T* GetComponent() const
+    {
+        return OfType<T>(Components()).value(0);
+    }
     template <class T>
-    QList<T*> GetComponents() const { return OfType<T>(Components()); }
+    QList<T*> GetComponents() const
+    {
+        return OfType<T>(Components());
+    }
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const { return GetComponentsInChildren<T>(includeInactive).value(0); }
+    T* GetComponentInChildren(bool includeInactive = false) const
+    {
+        return GetComponentsInChildren<T>(includeInactive).value(0);
+    }
     template <class T>
-    QList<T*> GetComponentsInChildren(bool includeInactive = false) const { return OfType<T>(ComponentsInChildren(includeInactive)); }
+    QList<T*> GetComponentsInChildren(bool includeInactive = false) const
+    {
+        return OfType<T>(ComponentsInChildren(includeInactive));
+    }
     template <class T>
-    T* GetComponentInParent() const {
+    T* GetComponentInParent() const
+    {
         T* own = GetComponent<T>();
         return own || !Parent() ? own : Parent()->GetComponentInParent<T>();
     }
     template <std::derived_from<Behaviour> T>
-    T* AddComponent() {
+    T* AddComponent()
+    {
         auto* behaviour = new T;
         Attach(*behaviour);
         return behaviour;
@@ -159,7 +173,8 @@ private:
     friend void Destroy(QObject* object);
 
     template <class T>
-    static QList<T*> OfType(const QList<QObject*>& objects) {
+    static QList<T*> OfType(const QList<QObject*>& objects)
+    {
         QList<T*> found;
         for (QObject* object : objects) {
             if (auto* match = dynamic_cast<T*>(object))
@@ -202,6 +217,9 @@ SceneObject* ObjectOf(const QObject* object);
 /// Destroys a scene object with its descendants, or a behaviour alone, at the end of the frame. Null is ignored.
 void Destroy(QObject* object);
 /// Destroys the whole scene object that carries `component`. Null is ignored.
-inline void DestroyObjectOf(const QObject* component) { Destroy(ObjectOf(component)); }
+inline void DestroyObjectOf(const QObject* component)
+{
+    Destroy(ObjectOf(component));
+}
 
 } // namespace Quillby

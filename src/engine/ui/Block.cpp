@@ -4,11 +4,13 @@
 
 namespace Quillby {
 
-Block::Block(QQuickItem* parent) : Graphic(new QQuickRectangle, Qt::white, parent) {
+Block::Block(QQuickItem* parent) : Graphic(new QQuickRectangle, Qt::white, parent)
+{
     connect(this, &Block::outlineChanged, this, &Block::Redraw);
 }
 
-void Block::Redraw() {
+void Block::Redraw()
+{
     auto& rectangle = Drawing<QQuickRectangle>();
     rectangle.setSize({width() * FillAmount(), height()});
     rectangle.setColor(OpaqueColor());

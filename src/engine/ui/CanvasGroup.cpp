@@ -2,7 +2,8 @@
 
 namespace Quillby {
 
-bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
+bool CanvasGroup::AllowsInteraction(const SceneObject& object)
+{
     for (const SceneObject* holder = &object; holder; holder = holder->Parent()) {
         if (const auto* group = qobject_cast<const CanvasGroup*>(holder); group && !group->interactable)
             return false;
@@ -10,7 +11,8 @@ bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
     return true;
 }
 
-void CanvasGroup::SetInteractable(bool value) {
+void CanvasGroup::SetInteractable(bool value)
+{
     if (std::exchange(interactable, value) != value)
         Q_EMIT interactableChanged();
 }

@@ -37,7 +37,10 @@ protected:
     Graphic(QQuickItem* drawing, const QColor& color, QQuickItem* parent);
 
     template <class Item>
-    Item& Drawing() const { return static_cast<Item&>(*drawing); }
+    Item& Drawing() const
+    {
+        return static_cast<Item&>(*drawing);
+    }
     QColor OpaqueColor() const { return QColor::fromRgb(color.rgb()); }
     /// Brings the drawing up to date with the size, colour and fill.
     virtual void Redraw() = 0;

@@ -8,17 +8,20 @@
 namespace Quillby {
 namespace {
 
-const QRegularExpression& Tag() {
+const QRegularExpression& Tag()
+{
     static const QRegularExpression tag{R"re(<(/?)(b|i|u|br|color|link)(?:="?([^"<>]*)"?)?>)re"};
     return tag;
 }
 
-QString Unescape(QString text) {
+QString Unescape(QString text)
+{
     return text.replace("&lt;", "<").replace("&amp;", "&");
 }
 
 /// Only our own tags become Qt's, so no text can pull in a picture or an address.
-QString ToStyledText(const QString& text) {
+QString ToStyledText(const QString& text)
+{
     const auto literal = [](const QString& run) { return Unescape(run).toHtmlEscaped().replace('\n', "<br>"); };
     QString styled;
     qsizetype done = 0;
@@ -38,46 +41,55 @@ QString ToStyledText(const QString& text) {
 
 } // namespace
 
-Label::Label(QQuickItem* parent) : Graphic(new QQuickText, Qt::black, parent) {
+Label::Label(QQuickItem* parent) : Graphic(new QQuickText, Qt::black, parent)
+{
     auto* item = &Drawing<QQuickText>();
     item->setAcceptedMouseButtons(Qt::NoButton);
     font.setPixelSize(28);
     connect(item, &QQuickItem::implicitWidthChanged, this, [this, item] { setImplicitWidth(item->implicitWidth()); });
-    connect(item, &QQuickItem::implicitHeightChanged, this, [this, item] { setImplicitHeight(item->implicitHeight()); });
+    connect(item, &QQuickItem::implicitHeightChanged, this,
+            [this, item] { setImplicitHeight(item->implicitHeight()); });
     connect(this, &Label::styleChanged, this, &Label::Restyle);
 }
 
-QString Label::Escape(QString text) {
+QString Label::Escape(QString text)
+{
     return text.replace('&', "&amp;").replace('<', "&lt;");
 }
 
-void Label::SetText(const QString& value) {
+void Label::SetText(const QString& value)
+{
     if (std::exchange(text, value) == value)
         return;
     Restyle();
     Q_EMIT textChanged();
 }
 
-QString Label::PlainText() const {
+QString Label::PlainText() const
+{
     return richText ? Unescape(QString(text).replace("<br>", "\n").remove(Tag())) : text;
 }
 
-void Label::SetFont(const QFont& value) {
+void Label::SetFont(const QFont& value)
+{
     font = value;
     Q_EMIT styleChanged();
 }
 
-void Label::SetRichText(bool value) {
+void Label::SetRichText(bool value)
+{
     if (std::exchange(richText, value) != value)
         Q_EMIT styleChanged();
 }
 
-QString Label::LinkAt(Vector2 world) const {
+QString Label::LinkAt(Vector2 world) const
+{
     const QPointF point = Drawing<QQuickText>().mapFromScene(Camera::WorldToWindow(world));
     return Drawing<QQuickText>().linkAt(point.x(), point.y());
 }
 
-void Label::Redraw() {
+void Label::Redraw()
+{
     auto& item = Drawing<QQuickText>();
     item.setColor(OpaqueColor());
     // A size that merely follows the text must not come back to it as a limit.
@@ -85,19 +97,22 @@ void Label::Redraw() {
     heightValid() ? item.setHeight(height()) : item.resetHeight();
 }
 
-void Label::classBegin() {
+void Label::classBegin()
+{
     Graphic::classBegin();
     Drawing<QQmlParserStatus>().classBegin();
 }
 
-void Label::componentComplete() {
+void Label::componentComplete()
+{
     Graphic::componentComplete();
     Restyle();
     Drawing<QQmlParserStatus>().componentComplete();
     setImplicitSize(Drawing<QQuickText>().implicitWidth(), Drawing<QQuickText>().implicitHeight());
 }
 
-void Label::Restyle() {
+void Label::Restyle()
+{
     if (!isComponentComplete())
         return;
     auto& item = Drawing<QQuickText>();

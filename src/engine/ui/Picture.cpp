@@ -25,18 +25,21 @@ public:
         bool operator==(const Look&) const = default;
     };
 
-    PictureItem() {
+    PictureItem()
+    {
         setFlag(ItemHasContents);
         connect(Scene::Stage(), &QQuickItem::scaleChanged, this, &QQuickItem::update);
     }
 
-    void Show(const Look& value) {
+    void Show(const Look& value)
+    {
         if (std::exchange(look, value) != value)
             update();
     }
 
 protected:
-    QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override {
+    QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override
+    {
         auto* node = static_cast<QSGImageNode*>(previous);
         const QSize pixels = (look.whole.size() * Camera::PixelsPerUnit() * look.detail).toSize();
         const QImage wanted = look.part.isEmpty() ? QImage{} : Rasteriser::Draw(look.sprite, pixels, look.tint);
@@ -50,7 +53,8 @@ protected:
             node->setOwnsTexture(true);
             node->setFiltering(QSGTexture::Linear);
         }
-        const auto toPixels = QTransform::fromScale(image.width() / look.whole.width(), image.height() / look.whole.height());
+        const auto toPixels =
+            QTransform::fromScale(image.width() / look.whole.width(), image.height() / look.whole.height());
         node->setSourceRect(toPixels.mapRect(look.part.translated(-look.whole.topLeft())));
         node->setRect(look.part);
         return node;
@@ -63,11 +67,13 @@ private:
 
 } // namespace
 
-Picture::Picture(QQuickItem* parent) : Graphic(new PictureItem, Qt::white, parent) {
+Picture::Picture(QQuickItem* parent) : Graphic(new PictureItem, Qt::white, parent)
+{
     connect(this, &Picture::fitChanged, this, &Picture::Redraw);
 }
 
-void Picture::SetSprite(const Sprite& value) {
+void Picture::SetSprite(const Sprite& value)
+{
     if (std::exchange(sprite, value) == value)
         return;
     naturalSize = Rasteriser::NaturalSize(sprite);
@@ -75,17 +81,20 @@ void Picture::SetSprite(const Sprite& value) {
     Q_EMIT sourceChanged();
 }
 
-void Picture::SetSource(const QUrl& source) {
+void Picture::SetSource(const QUrl& source)
+{
     const QQmlContext* context = qmlContext(this);
     SetSprite(context && source.isRelative() && !source.isEmpty() ? context->resolvedUrl(source) : source);
 }
 
-void Picture::componentComplete() {
+void Picture::componentComplete()
+{
     Graphic::componentComplete();
     Redraw();
 }
 
-void Picture::Redraw() {
+void Picture::Redraw()
+{
     if (!isComponentComplete())
         return;
     if (!naturalSize.isEmpty()) {

@@ -16,11 +16,15 @@ constexpr qsizetype SWEEP_AFTER_BYTES = qsizetype{6} << 20;
 
 class Cache {
 public:
-    Cache() { Resources::OnUnloadUnused().Subscribe(Owner::App(), [this] { Sweep(); }); }
+    Cache()
+    {
+        Resources::OnUnloadUnused().Subscribe(Owner::App(), [this] { Sweep(); });
+    }
 
     QImage Find(const QString& key) const { return images.value(key); }
 
-    void Add(const QString& key, const QImage& image) {
+    void Add(const QString& key, const QImage& image)
+    {
         if (addedBytes > SWEEP_AFTER_BYTES)
             Sweep();
         addedBytes += image.sizeInBytes();
@@ -28,7 +32,8 @@ public:
     }
 
 private:
-    void Sweep() {
+    void Sweep()
+    {
         images.removeIf([](const auto& entry) { return entry.value().isDetached(); });
         addedBytes = 0;
     }
@@ -37,14 +42,18 @@ private:
     qsizetype addedBytes = 0;
 };
 
-bool IsVector(const Sprite& sprite) {
+bool IsVector(const Sprite& sprite)
+{
     return sprite.path().endsWith(".svg");
 }
 
-QImage Render(const Sprite& sprite, QSize pixels) {
+QImage Render(const Sprite& sprite, QSize pixels)
+{
     const QString file = Resources::FileName(sprite);
     if (!IsVector(sprite))
-        return QImage(file).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return QImage(file)
+            .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -53,13 +62,15 @@ QImage Render(const Sprite& sprite, QSize pixels) {
     return image;
 }
 
-std::span<QRgb> Pixels(QImage& image) {
+std::span<QRgb> Pixels(QImage& image)
+{
     return {reinterpret_cast<QRgb*>(image.bits()), static_cast<size_t>(image.sizeInBytes()) / sizeof(QRgb)};
 }
 
 } // namespace
 
-QSizeF NaturalSize(const Sprite& sprite) {
+QSizeF NaturalSize(const Sprite& sprite)
+{
     static QHash<Sprite, QSizeF> sizes;
     if (sprite.isEmpty())
         return {0, 0};
@@ -74,7 +85,8 @@ QSizeF NaturalSize(const Sprite& sprite) {
     return sizes[sprite] = size;
 }
 
-QImage Draw(const Sprite& sprite, QSize pixels, const QColor& tint) {
+QImage Draw(const Sprite& sprite, QSize pixels, const QColor& tint)
+{
     static Cache cache;
     if (sprite.isEmpty() || pixels.isEmpty())
         return {};
@@ -86,7 +98,8 @@ QImage Draw(const Sprite& sprite, QSize pixels, const QColor& tint) {
     QImage image = Render(sprite, pixels);
     if (const QRgb by = tint.rgb(); tint != Qt::white) {
         for (QRgb& pixel : Pixels(image))
-            pixel = qRgba(qRed(pixel) * qRed(by) / 255, qGreen(pixel) * qGreen(by) / 255, qBlue(pixel) * qBlue(by) / 255, qAlpha(pixel));
+            pixel = qRgba(qRed(pixel) * qRed(by) / 255, qGreen(pixel) * qGreen(by) / 255,
+                          qBlue(pixel) * qBlue(by) / 255, qAlpha(pixel));
     }
     // The renderer skips whatever lies behind an opaque picture.
     if (std::ranges::all_of(Pixels(image), [](QRgb pixel) { return qAlpha(pixel) == 255; }))

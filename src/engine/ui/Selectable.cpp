@@ -4,7 +4,8 @@
 
 namespace Quillby {
 
-Selectable::Selectable(QQuickItem* parent) : SceneObject(parent) {
+Selectable::Selectable(QQuickItem* parent) : SceneObject(parent)
+{
     setActiveFocusOnTab(true);
     Pointer().OnDown.Subscribe(this, [this] { SetPressed(CanInteract()); });
     Pointer().OnUp.Subscribe(this, [this] { SetPressed(false); });
@@ -12,21 +13,25 @@ Selectable::Selectable(QQuickItem* parent) : SceneObject(parent) {
     Pointer().OnExit.Subscribe(this, [this] { SetHovered(false); });
 }
 
-void Selectable::SetInteractable(bool value) {
+void Selectable::SetInteractable(bool value)
+{
     if (std::exchange(interactable, value) != value)
         Q_EMIT interactableChanged();
 }
 
-bool Selectable::CanInteract() const {
+bool Selectable::CanInteract() const
+{
     return interactable && !IsBeingDestroyed() && CanvasGroup::AllowsInteraction(*this);
 }
 
-void Selectable::SetPressed(bool value) {
+void Selectable::SetPressed(bool value)
+{
     if (std::exchange(pressed, value) != value)
         Q_EMIT pressedChanged();
 }
 
-void Selectable::SetHovered(bool value) {
+void Selectable::SetHovered(bool value)
+{
     if (std::exchange(hovered, value) != value)
         Q_EMIT hoveredChanged();
 }

@@ -14,17 +14,20 @@ public:
     using Behaviour::Behaviour;
 
     template <class T, class... Args>
-    T* CreateChild(Args&&... args) {
+    T* CreateChild(Args&&... args)
+    {
         return SceneObjectExtensions::CreateChild<T>(Object(), std::forward<Args>(args)...);
     }
 
     template <class T, class... Args>
-    T* ReplaceChild(const QObject* toDestroy, Args&&... args) {
+    T* ReplaceChild(const QObject* toDestroy, Args&&... args)
+    {
         return SceneObjectExtensions::ReplaceChild<T>(Object(), toDestroy, std::forward<Args>(args)...);
     }
 
     template <class T, class Slot, class... Args>
-    T* OverwriteChild(QPointer<Slot>& toOverwrite, Args&&... args) {
+    T* OverwriteChild(QPointer<Slot>& toOverwrite, Args&&... args)
+    {
         return SceneObjectExtensions::OverwriteChild<T>(Object(), toOverwrite, std::forward<Args>(args)...);
     }
 };

@@ -11,17 +11,20 @@ namespace Quillby::Utils {
 QString SimpleName(const QMetaObject& type);
 
 /// An empty object that fills `parent`.
-inline SceneObject* CreateChildSceneObject(QQuickItem* parent, const QString& name) {
+inline SceneObject* CreateChildSceneObject(QQuickItem* parent, const QString& name)
+{
     return Scene::CreateObject(name, parent);
 }
 
 /// An object named after T that fills `parent` and carries a new T.
 template <std::derived_from<Behaviour> T>
-T* CreateSceneObjectWithComponent(QQuickItem* parent) {
+T* CreateSceneObjectWithComponent(QQuickItem* parent)
+{
     return CreateChildSceneObject(parent, SimpleName(T::staticMetaObject))->template AddComponent<T>();
 }
 
-inline SceneObject* CloneSceneObject(Template* sceneObjectToClone, QQuickItem* parent) {
+inline SceneObject* CloneSceneObject(Template* sceneObjectToClone, QQuickItem* parent)
+{
     return Scene::Instantiate(sceneObjectToClone, parent);
 }
 
@@ -30,7 +33,8 @@ inline SceneObject* CloneSceneObject(Template* sceneObjectToClone, QQuickItem* p
 
 /// Instantiates the template and gives the T on its root.
 template <class T>
-T* CloneComponent(Template* componentToClone, QQuickItem* parent) {
+T* CloneComponent(Template* componentToClone, QQuickItem* parent)
+{
     SceneObject* instance = CloneSceneObject(componentToClone, parent);
     if (T* component = instance->GetComponent<T>())
         return component;
@@ -41,7 +45,8 @@ T* CloneComponent(Template* componentToClone, QQuickItem* parent) {
 Template* RequireTemplate(const QString& path, const QMetaObject& type);
 
 template <class T>
-T* InstantiateResource(const QString& path, QQuickItem* parent) {
+T* InstantiateResource(const QString& path, QQuickItem* parent)
+{
     return CloneComponent<T>(RequireTemplate(path, T::staticMetaObject), parent);
 }
 

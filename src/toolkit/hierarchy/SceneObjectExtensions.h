@@ -1,6 +1,7 @@
 #pragma once
 
-// The one way in which the object tree is built: make a child, then set it up through Initialize, before its first frame.
+// The one way in which the object tree is built: make a child, then set it up through Initialize, before its first
+// frame.
 //
 //     CreateChild<T>(parent)                    from the type; Initialize() if T has one
 //     CreateChild<T>(parent, args)              from the type; Initialize(args)
@@ -21,7 +22,8 @@ namespace SceneObjectExtensions {
 namespace Detail {
 
 template <class T, class... Args>
-T* SetUp(T* component, Args&&... args) {
+T* SetUp(T* component, Args&&... args)
+{
     if constexpr (sizeof...(Args) > 0 || IHierarchyBehaviour<T>)
         component->Initialize(std::forward<Args>(args)...);
     return component;
@@ -30,29 +32,35 @@ T* SetUp(T* component, Args&&... args) {
 } // namespace Detail
 
 template <class T>
-T* CreateChild(QQuickItem* parent) {
+T* CreateChild(QQuickItem* parent)
+{
     return Detail::SetUp(Utils::CreateSceneObjectWithComponent<T>(parent));
 }
 
 template <class T, class First, class... Rest>
-T* CreateChild(QQuickItem* parent, First&& first, Rest&&... rest) {
+T* CreateChild(QQuickItem* parent, First&& first, Rest&&... rest)
+{
     constexpr bool IS_NULL = std::is_null_pointer_v<std::remove_cvref_t<First>>;
     if constexpr (!IS_NULL && std::convertible_to<First, Template*>)
         return Detail::SetUp(Utils::CloneComponent<T>(first, parent), std::forward<Rest>(rest)...);
-    else if constexpr (!IS_NULL && std::convertible_to<First, QString> && (sizeof...(Rest) > 0 || !IHierarchyBehaviour<T, QString>))
+    else if constexpr (!IS_NULL && std::convertible_to<First, QString> &&
+                       (sizeof...(Rest) > 0 || !IHierarchyBehaviour<T, QString>))
         return Detail::SetUp(Utils::InstantiateResource<T>(first, parent), std::forward<Rest>(rest)...);
     else
-        return Detail::SetUp(Utils::CreateSceneObjectWithComponent<T>(parent), std::forward<First>(first), std::forward<Rest>(rest)...);
+        return Detail::SetUp(Utils::CreateSceneObjectWithComponent<T>(parent), std::forward<First>(first),
+                             std::forward<Rest>(rest)...);
 }
 
 /// An empty child. For a plain scene object from a path or template, use CreateChild<SceneObject>.
-inline SceneObject* CreateChild(QQuickItem* parent, const QString& name = "New Scene Object") {
+inline SceneObject* CreateChild(QQuickItem* parent, const QString& name = "New Scene Object")
+{
     return Utils::CreateChildSceneObject(parent, name);
 }
 
 /// Destroys a direct child, at the end of the frame, and creates another now.
 template <class T, class... Args>
-T* ReplaceChild(QQuickItem* parent, const QObject* toDestroy, Args&&... args) {
+T* ReplaceChild(QQuickItem* parent, const QObject* toDestroy, Args&&... args)
+{
     Utils::DestroyChild(parent, toDestroy);
     return CreateChild<T>(parent, std::forward<Args>(args)...);
 }
@@ -60,7 +68,8 @@ T* ReplaceChild(QQuickItem* parent, const QObject* toDestroy, Args&&... args) {
 /// Replaces whatever `toOverwrite` holds, and stores the new child there. Should the child's own Initialize overwrite
 /// the slot again, that later child is the one that stays.
 template <class T, class Slot, class... Args>
-T* OverwriteChild(QQuickItem* parent, QPointer<Slot>& toOverwrite, Args&&... args) {
+T* OverwriteChild(QQuickItem* parent, QPointer<Slot>& toOverwrite, Args&&... args)
+{
     const QPointer<Slot> previous = toOverwrite;
     T* child = previous ? ReplaceChild<T>(parent, previous, std::forward<Args>(args)...)
                         : CreateChild<T>(parent, std::forward<Args>(args)...);

@@ -11,7 +11,9 @@
 namespace Quillby::CollectionExtensions {
 
 template <std::ranges::range Collection>
-void ForEach(const Collection& enumeration, const std::function<void(const std::ranges::range_value_t<Collection>&)>& action) {
+void ForEach(const Collection& enumeration,
+             const std::function<void(const std::ranges::range_value_t<Collection>&)>& action)
+{
     if (!action)
         throw ArgumentNullException("action");
     for (const auto& element : enumeration)
@@ -20,14 +22,16 @@ void ForEach(const Collection& enumeration, const std::function<void(const std::
 
 /// One element, each as likely as another.
 template <std::ranges::sized_range Collection>
-std::ranges::range_value_t<Collection> Random(const Collection& collection) {
+std::ranges::range_value_t<Collection> Random(const Collection& collection)
+{
     if (std::ranges::empty(collection))
         throw OutOfRangeException("[]: Cannot get a random element from an empty collection!");
     return *std::next(collection.begin(), RandomSource::Range(0, static_cast<int>(std::ranges::size(collection))));
 }
 
 template <std::ranges::random_access_range Collection>
-Collection ShuffleCollection(Collection collection, std::mt19937& random) {
+Collection ShuffleCollection(Collection collection, std::mt19937& random)
+{
     for (auto i = std::ranges::ssize(collection) - 1; i > 0; --i) {
         const auto j = std::uniform_int_distribution<decltype(i)>{0, i}(random);
         std::ranges::iter_swap(collection.begin() + i, collection.begin() + j);
@@ -36,20 +40,23 @@ Collection ShuffleCollection(Collection collection, std::mt19937& random) {
 }
 
 template <std::ranges::random_access_range Collection>
-[[nodiscard]] Collection Shuffle(Collection collection) {
+[[nodiscard]] Collection Shuffle(Collection collection)
+{
     return ShuffleCollection(std::move(collection), RandomSource::Generator());
 }
 
 /// One seed and one input always give one order.
 template <std::ranges::random_access_range Collection>
-[[nodiscard]] Collection Shuffle(Collection collection, int seed) {
+[[nodiscard]] Collection Shuffle(Collection collection, int seed)
+{
     std::mt19937 random(static_cast<unsigned>(seed));
     return ShuffleCollection(std::move(collection), random);
 }
 
 /// `count` elements from `startIndex` on.
 template <std::ranges::random_access_range Collection>
-Collection ToArray(const Collection& list, int startIndex, int count) {
+Collection ToArray(const Collection& list, int startIndex, int count)
+{
     if (startIndex < 0)
         throw OutOfRangeException("Cannot be negative.", "startIndex");
     if (count < 0)

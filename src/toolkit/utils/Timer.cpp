@@ -18,71 +18,106 @@ struct Timer::State {
     Callback<> onComplete;
 };
 
-Timer::Timer(float duration) : state(std::make_shared<State>()) {
+Timer::Timer(float duration) : state(std::make_shared<State>())
+{
     SetDuration(duration);
     Reset();
 }
 
-Timer Timer::SetTimeout(float duration, Callback<> onComplete) {
+Timer Timer::SetTimeout(float duration, Callback<> onComplete)
+{
     Timer timer{duration};
     timer.Start(std::move(onComplete));
     return timer;
 }
 
-void Timer::Start(Callback<> onComplete) {
+void Timer::Start(Callback<> onComplete)
+{
     state->onComplete = std::move(onComplete);
     Reset();
     Resume();
 }
 
-void Timer::Start(float duration, Callback<> onComplete) {
+void Timer::Start(float duration, Callback<> onComplete)
+{
     SetDuration(duration);
     Start(std::move(onComplete));
 }
 
-void Timer::Start(int loopCount, Callback<> onLoopComplete, Callback<> onComplete) {
+void Timer::Start(int loopCount, Callback<> onLoopComplete, Callback<> onComplete)
+{
     Start(Duration(), loopCount, std::move(onLoopComplete), std::move(onComplete));
 }
 
-void Timer::Start(float duration, int loopCount, Callback<> onLoopComplete, Callback<> onComplete) {
+void Timer::Start(float duration, int loopCount, Callback<> onLoopComplete, Callback<> onComplete)
+{
     SetLoopCount(loopCount);
     state->onLoopComplete = std::move(onLoopComplete);
     Start(duration, std::move(onComplete));
 }
 
-void Timer::Stop() {
+void Timer::Stop()
+{
     state->timeRemaining = 0;
     state->loopCount = 0;
     SetUpdating(false);
 }
 
-void Timer::Pause() {
+void Timer::Pause()
+{
     state->isPaused = true;
     SetUpdating(false);
 }
 
-void Timer::Resume() {
+void Timer::Resume()
+{
     state->isPaused = false;
     SetUpdating(true);
 }
 
-void Timer::Reset() { state->timeRemaining = state->duration; }
-int Timer::LoopCount() const { return state->loopCount; }
-void Timer::SetLoopCount(int count) { state->loopCount = std::max(count, -1); }
-float Timer::Duration() const { return state->duration; }
+void Timer::Reset()
+{
+    state->timeRemaining = state->duration;
+}
+int Timer::LoopCount() const
+{
+    return state->loopCount;
+}
+void Timer::SetLoopCount(int count)
+{
+    state->loopCount = std::max(count, -1);
+}
+float Timer::Duration() const
+{
+    return state->duration;
+}
 
-void Timer::SetDuration(float seconds) {
+void Timer::SetDuration(float seconds)
+{
     if (seconds < 0)
         Log::Error("Timer duration should not be negative!");
     state->duration = seconds;
 }
 
-bool Timer::UseScaledTime() const { return state->useScaledTime; }
-void Timer::SetUseScaledTime(bool scaled) { state->useScaledTime = scaled; }
-float Timer::TimeRemaining() const { return state->timeRemaining; }
-bool Timer::IsPaused() const { return state->isPaused; }
+bool Timer::UseScaledTime() const
+{
+    return state->useScaledTime;
+}
+void Timer::SetUseScaledTime(bool scaled)
+{
+    state->useScaledTime = scaled;
+}
+float Timer::TimeRemaining() const
+{
+    return state->timeRemaining;
+}
+bool Timer::IsPaused() const
+{
+    return state->isPaused;
+}
 
-void Timer::Tick() {
+void Timer::Tick()
+{
     if (state->onComplete.IsOrphaned() || state->onLoopComplete.IsOrphaned())
         return Stop();
     if (state->timeRemaining <= 0)
@@ -103,12 +138,14 @@ void Timer::Tick() {
         Finish();
 }
 
-void Timer::Finish() {
+void Timer::Finish()
+{
     Stop();
     state->onComplete();
 }
 
-void Timer::SetUpdating(bool updating) {
+void Timer::SetUpdating(bool updating)
+{
     if (updating == state->ticking.has_value())
         return;
     Event<>& onUpdate = FrameCallbackService::Instance().OnUpdate;
