@@ -23,6 +23,7 @@ public:
 
     /// An unreadable file is set aside, and leaves its slot as it was.
     Task<> Load();
+    /// A failure is logged. The learners play on, and the next save tries again.
     void Save();
     /// Empties every slot and deletes its file.
     void Delete();
@@ -37,13 +38,15 @@ public:
     void RemoveProfile(int index);
     /// Replaces and saves all slots as one step: after an interruption, Load() finds all the old
     /// learners or all the new ones, even when they changed places.
-    void ReplaceProfiles(Slots newProfiles);
+    void ReplaceProfiles(const RecordList<Profile>& newProfiles);
 
     /// -1 when every slot is taken.
     int GetEmptySlotIndex() const;
     int GetProfilesCount() const;
 
 private:
+    void Fill(const RecordList<Profile>& learners);
+
     Slots profiles;
     int activeProfileIndex = 0;
 };

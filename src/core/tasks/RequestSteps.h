@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/loading/InputBlockingTask.h"
+#include "core/web/Endpoint.h"
+#include "core/web/HttpRequestExtensions.h"
+#include "core/web/HttpResponseExtensions.h"
+#include "core/web/RequestErrorHandling.h"
+#include "core/web/WebUtilities.h"
+#include "engine/base/Log.h"
+#include "toolkit/http/Http.h"
+
+/// The steps that the request tasks are made of.
+namespace Quillby::RequestSteps {
+
+/// The stored user's id; none, with an error in the log, when nobody is signed in.
+std::optional<int> StoredUserId();
+/// None, with an error in the log, when the active slot is empty.
+std::shared_ptr<Profile> ActiveProfile();
+
+/// Makes the request present that session in place of the stored one.
+HttpRequestPtr WithSession(const HttpRequestPtr& request, const QString& token);
+
+/// A successful reply; none after the standard failure path.
+Task<std::optional<HttpResponse>> Send(HttpRequestPtr request);
+/// For a reply that is not read.
+Task<bool> Succeeds(HttpRequestPtr request);
+
+/// None for a failed reply, and for one that does not decode. The latter is logged, though never its
+/// body, which may hold a token.
+template <typename Data>
+std::optional<Data> Decode(const std::optional<HttpResponse>& response, Data (*decoder)(const HttpResponse&))
+{
+    try {
+        if (response && response->isSuccessful)
+            return decoder(*response);
+    } catch (const JsonApiError& error) {
+        Log::Error("Something went wrong here. {0}", error.what());
+    }
+    return std::nullopt;
+}
+
+template <typename Data>
+Task<std::optional<Data>> Fetch(HttpRequestPtr request, Data (*decoder)(const HttpResponse&))
+{
+    co_return Decode(co_await Send(request), decoder);
+}
+
+template <typename T>
+Task<T> BlockInputIf(bool hasInputBlocker, Task<T> task)
+{
+    return hasInputBlocker ? InputBlockingTask::Run(task) : task;
+}
+
+/// Clears the record's passwords when the task that sends them ends, however it ends.
+Task<bool> ClearingPasswords(std::shared_ptr<User> user, Task<bool> task);
+
+} // namespace Quillby::RequestSteps

@@ -1,0 +1,149 @@
+#include "core/tasks/SessionTasks.h"
+
+#include "core/analytics/AnalyticsClient.h"
+#include "core/connectivity/NetworkManager.h"
+#include "core/startup/Singleton.h"
+#include "core/tasks/ProfileTasks.h"
+#include "core/tasks/RequestSteps.h"
+#include "learners/account/AccountManager.h"
+
+namespace Quillby {
+
+using namespace RequestSteps;
+using HttpResponseExtensions::ToUser;
+
+namespace {
+
+using Session = std::optional<std::shared_ptr<User>>;
+
+/// Fetches the session's learners, and makes the two the device's account.
+Task<bool> TakeOver(Session session, bool hasInputBlocker)
+{
+    if (!session)
+        co_return false;
+    const auto profiles = co_await GetProfilesTask::Execute(*session, hasInputBlocker);
+    if (profiles)
+        Singleton::Get().Account().HandleLogin(*session, *profiles);
+    co_return profiles.has_value();
+}
+
+Task<bool> SettingSignedInFlag(Task<bool> task)
+{
+    const bool isSignedIn = co_await task;
+    Singleton::Get().Network().isLoggedIn = isSignedIn;
+    co_return isSignedIn;
+}
+
+Task<bool> GetSession(HttpRequestPtr request)
+{
+    co_return co_await TakeOver(co_await Fetch(request, ToUser), false);
+}
+
+Task<bool> SignIn(const HttpRequestPtr& request)
+{
+    Log::Info("Getting session request");
+    return SettingSignedInFlag(InputBlockingCentralTask::Run(GetSession(request)));
+}
+
+HttpRequestPtr UpgradeGuest(int guestId, const std::shared_ptr<User>& user)
+{
+    Log::Info("Upgrade Guest;\nUser id: {}\nUser status: Guest", guestId);
+    return WebUtilities::PatchJson(Endpoint::GuestUpgrade(guestId), user);
+}
+
+Task<bool> Register(std::shared_ptr<User> user)
+{
+    AccountManager& account = Singleton::Get().Account();
+    const bool isUpgrade = account.GetUserStatus() == UserStatus::Guest;
+    const HttpRequestPtr request = isUpgrade ? UpgradeGuest(account.UserStore().User()->id, user)
+                                             : WebUtilities::PostJson(Endpoint::Registration(), user);
+    const Session session = co_await Fetch(request, ToUser);
+    if (!session)
+        co_return false;
+    const auto profiles = co_await GetProfilesTask::Execute(*session, true);
+    if (!profiles)
+        co_return false;
+
+    // Registering opens the games that are locked for guests.
+    for (const auto& profile : *profiles) {
+        profile->gameRoomVisible = true;
+        // An update goes out as the stored user, who owns these learners only after an upgrade.
+        if (isUpgrade) {
+            account.ProfileStore().Save();
+            co_await UpdateProfileTask::Execute(profile);
+        }
+    }
+
+    account.HandleLogin(*session, *profiles);
+    Singleton::Get().Analytics().LogEvent(AnalyticsClient::Events::RegisteredAccount,
+                                          {{AnalyticsClient::Properties::RegistrationSource, (*session)->platform}});
+    co_return true;
+}
+
+Task<bool> CreateGuest()
+{
+    const auto response = co_await Send(Http::Post(Endpoint::Guest(), QString{""}));
+    Session session;
+    try {
+        if (response)
+            session = ToUser(*response);
+    } catch (const JsonApiError&) {
+        Log::Info("Cannot conver response to user");
+    }
+    co_return co_await TakeOver(session, true);
+}
+
+Task<bool> ValidateSession(std::shared_ptr<User> user)
+{
+    if (!user)
+        co_return false;
+    const HttpResponse response = co_await HttpRequestExtensions::SendAsync(Http::Get(Endpoint::Session(user->id)));
+    co_return co_await TakeOver(Decode(response, ToUser), true);
+}
+
+Task<bool> Logout()
+{
+    bool hasEnded = false;
+    if (const auto userId = StoredUserId())
+        hasEnded = (co_await HttpRequestExtensions::SendAsync(Http::Delete(Endpoint::Session(*userId)))).isSuccessful;
+    Singleton::Get().Account().HandleLogout();
+    co_return hasEnded;
+}
+
+} // namespace
+
+Task<bool> LoginTask::Execute(std::shared_ptr<User> user)
+{
+    return ClearingPasswords(user, SignIn(WebUtilities::PostJson(Endpoint::Login(), user)));
+}
+
+Task<bool> CleverLoginTask::Execute(int id, QString authToken)
+{
+    return SignIn(WithSession(Http::Get(Endpoint::Session(id)), authToken));
+}
+
+Task<bool> RegistrationTask::Execute(std::shared_ptr<User> user)
+{
+    Log::Info("Register request");
+    return InputBlockingTask::Run(ClearingPasswords(user, Register(user)));
+}
+
+Task<bool> CreateGuestTask::Execute()
+{
+    Log::Info("Create guest request");
+    return InputBlockingTask::Run(CreateGuest());
+}
+
+Task<bool> ValidateSessionTask::Execute(std::shared_ptr<User> user)
+{
+    Log::Info("Validate session request");
+    return SettingSignedInFlag(ValidateSession(std::move(user)));
+}
+
+Task<bool> LogoutRequest::Execute()
+{
+    Log::Info("Logout request");
+    return InputBlockingTask::Run(Logout());
+}
+
+} // namespace Quillby

@@ -1,0 +1,144 @@
+#include "learners/account/AccountManager.h"
+
+#include "core/analytics/AnalyticsClient.h"
+#include "core/connectivity/NetworkManager.h"
+#include "core/persistence/Persistence.h"
+#include "core/startup/AlreadyInitializedException.h"
+#include "core/startup/Singleton.h"
+#include "core/tasks/ProgressTasks.h"
+#include "core/tasks/SessionTasks.h"
+#include "engine/device/CrashReports.h"
+#include "engine/device/Preferences.h"
+#include "learners/progress/ProfileExtension.h"
+
+namespace Quillby {
+
+using namespace AccountDefines;
+
+namespace {
+
+/// The device's copy of that learner, unless the backend has reset the learner's progress since.
+const Profile* FindPreviousCopy(const ProfileStore::Slots& copies, const Profile& learner)
+{
+    for (const auto& copy : copies) {
+        const bool isSameLearner = copy && (learner.Equals(copy.get()) || (copy->id != 0 && copy->id == learner.id));
+        if (isSameLearner && copy->resetAt == learner.resetAt)
+            return copy.get();
+    }
+    return nullptr;
+}
+
+bool Holds(const auto& records, const auto& record)
+{
+    return std::ranges::find(records, record) != records.end();
+}
+
+} // namespace
+
+Task<> AccountManager::InitializeAsync()
+{
+    if (isInitialized)
+        throw AlreadyInitializedException{"AccountManager"};
+    Persistence::CreateDirectories({Persist::USER_FOLDER, Persist::PROFILES_FOLDER});
+    co_await userStore.Load();
+    co_await profileStore.Load();
+
+    const bool isOffline = co_await Singleton::Get().Network().IsOffline();
+    if (HasUser() && !isOffline)
+        co_await ValidateSessionTask::Execute(userStore.User());
+    isInitialized = true;
+}
+
+UserStatus AccountManager::GetUserStatus() const
+{
+    if (!HasUser())
+        return UserStatus::Missing;
+    return !userStore.User()->email.isEmpty() || IsCleverUser() ? UserStatus::Registered : UserStatus::Guest;
+}
+
+bool AccountManager::IsCleverUser() const
+{
+    return HasUser() && userStore.User()->platform == RegisteredPlatforms::SCHOOL;
+}
+
+bool AccountManager::IsSchoolUser() const
+{
+    return Preferences::GetString(Persist::PLAY_ENVIRONMENT) == Persist::SCHOOL || IsCleverUser();
+}
+
+void AccountManager::SetSchoolFlag(bool useSchoolEnvironment)
+{
+    Preferences::SetString(Persist::PLAY_ENVIRONMENT, useSchoolEnvironment ? Persist::SCHOOL : Persist::HOME);
+}
+
+void AccountManager::HandleLogin(std::shared_ptr<User> user, RecordList<Profile> profiles)
+{
+    userStore.SetUser(user);
+    userStore.Save();
+    Singleton::Get().Analytics().HandleLogin(user.get());
+    user->muteBackgroundAudio =
+        Preferences::GetString(Persist::MUTE_BACKGROUND_AUDIO_PATH, Persist::TOGGLE_FALSE) != Persist::TOGGLE_FALSE;
+    CrashReports::SetMetadata("LegacyID", user->legacyId);
+
+    std::ranges::stable_sort(profiles, std::ranges::greater{}, &Profile::updatedAt);
+    if (std::ssize(profiles) > MAX_PROFILE_COUNT)
+        profiles.resize(MAX_PROFILE_COUNT);
+
+    // Merged before the files are replaced, so that they hold the unsent records at every moment.
+    std::vector<UnsentProgress> uploads;
+    for (const auto& profile : profiles) {
+        if (const Profile* previous = FindPreviousCopy(profileStore.Profiles(), *profile))
+            uploads.push_back(MergeProfileProgress(*previous, profile));
+    }
+    profileStore.ReplaceProfiles(profiles);
+    for (const UnsentProgress& unsent : uploads)
+        Upload(unsent);
+}
+
+void AccountManager::HandleLogout()
+{
+    userStore.Delete();
+    profileStore.Delete();
+    Singleton::Get().Analytics().HandleLogout();
+}
+
+void AccountManager::Save()
+{
+    userStore.Save();
+    profileStore.Save();
+}
+
+AccountManager::UnsentProgress AccountManager::MergeProfileProgress(const Profile& oldProfile,
+                                                                    const std::shared_ptr<Profile>& newProfile)
+{
+    UnsentProgress unsent{.profile = newProfile};
+    for (const auto& activity : oldProfile.activities) {
+        if (!newProfile->FindActivity(activity->identifier)) {
+            ProfileExtension::AddProgress(*newProfile, activity);
+            unsent.activities.push_back(activity);
+        }
+    }
+    for (const auto& word : oldProfile.incorrectWords) {
+        if (!newProfile->FindIncorrectWord(word->identifier, word->word)) {
+            newProfile->incorrectWords.push_back(word);
+            unsent.words.push_back(word);
+        }
+    }
+    return unsent;
+}
+
+Task<> AccountManager::Upload(UnsentProgress unsent)
+{
+    // Between two uploads the learner may be reset, removed or signed out.
+    const auto isStored = [&] { return Holds(profileStore.Profiles(), unsent.profile); };
+    for (const auto& activity : unsent.activities) {
+        if (isStored() && Holds(unsent.profile->activities, activity))
+            co_await AddProgressTask::Resend(activity, unsent.profile);
+    }
+    for (const auto& word : unsent.words) {
+        if (isStored())
+            co_await LogIncorrectWordTask::Resend(word, unsent.profile);
+    }
+}
+
+} // namespace Quillby
