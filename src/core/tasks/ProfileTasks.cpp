@@ -12,7 +12,8 @@ using namespace HttpResponseExtensions;
 Task<std::optional<RecordList<Profile>>> GetProfilesTask::Execute(std::shared_ptr<User> session, bool hasInputBlocker)
 {
     Log::Info("Get profiles request");
-    const HttpRequestPtr request = WithSession(Http::Get(Endpoint::Profiles(session->id)), session->authenticationToken);
+    const HttpRequestPtr request =
+        WithSession(Http::Get(Endpoint::Profiles(session->id)), session->authenticationToken);
     return BlockInputIf(hasInputBlocker, Fetch(request, ToProfiles));
 }
 

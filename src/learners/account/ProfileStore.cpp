@@ -29,7 +29,8 @@ Task<> ProfileStore::Load()
         co_return;
     }
     for (int index = 0; index < MAX_PROFILE_COUNT; ++index) {
-        if (const auto profile = co_await Persistence::LoadOrSetAside<std::shared_ptr<Profile>>(GetProfilePath(index))) {
+        if (const auto profile =
+                co_await Persistence::LoadOrSetAside<std::shared_ptr<Profile>>(GetProfilePath(index))) {
             SetProfile(index, profile, false);
             Log::Info("Loaded profile: " + profile->name);
         }
@@ -103,8 +104,8 @@ void ProfileStore::RemoveProfile(int index)
     if (!IsValidProfileIndex(index))
         return;
     if (GetProfilesCount() <= MIN_PROFILE_COUNT) {
-        throw ArgumentException{Format("You cannot delete the last profile. There should always be a minimum of {0}.",
-                                       MIN_PROFILE_COUNT)};
+        throw ArgumentException{
+            Format("You cannot delete the last profile. There should always be a minimum of {0}.", MIN_PROFILE_COUNT)};
     }
 
     const auto active = ActiveProfile();
