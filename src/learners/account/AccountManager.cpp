@@ -17,6 +17,17 @@ using namespace AccountDefines;
 
 namespace {
 
+/// As many as there are slots, newest first. Equal times keep their order.
+RecordList<Profile> MostRecentlyActive(const RecordList<Profile>& profiles)
+{
+    RecordList<Profile> newest;
+    for (const auto& profile : profiles)
+        newest.insert(std::ranges::upper_bound(newest, profile->updatedAt, std::greater{}, &Profile::updatedAt),
+                      profile);
+    newest.resize(std::min<size_t>(newest.size(), MAX_PROFILE_COUNT));
+    return newest;
+}
+
 /// The device's copy of that learner, unless the backend has reset the learner's progress since.
 const Profile* FindPreviousCopy(const ProfileStore::Slots& copies, const Profile& learner)
 {
@@ -71,7 +82,7 @@ void AccountManager::SetSchoolFlag(bool useSchoolEnvironment)
     Preferences::SetString(Persist::PLAY_ENVIRONMENT, useSchoolEnvironment ? Persist::SCHOOL : Persist::HOME);
 }
 
-void AccountManager::HandleLogin(std::shared_ptr<User> user, RecordList<Profile> profiles)
+void AccountManager::HandleLogin(std::shared_ptr<User> user, const RecordList<Profile>& profiles)
 {
     userStore.SetUser(user);
     userStore.Save();
@@ -80,17 +91,14 @@ void AccountManager::HandleLogin(std::shared_ptr<User> user, RecordList<Profile>
         Preferences::GetString(Persist::MUTE_BACKGROUND_AUDIO_PATH, Persist::TOGGLE_FALSE) != Persist::TOGGLE_FALSE;
     CrashReports::SetMetadata("LegacyID", user->legacyId);
 
-    std::ranges::stable_sort(profiles, std::ranges::greater{}, &Profile::updatedAt);
-    if (std::ssize(profiles) > MAX_PROFILE_COUNT)
-        profiles.resize(MAX_PROFILE_COUNT);
-
+    const RecordList<Profile> kept = MostRecentlyActive(profiles);
     // Merged before the files are replaced, so that they hold the unsent records at every moment.
     std::vector<UnsentProgress> uploads;
-    for (const auto& profile : profiles) {
+    for (const auto& profile : kept) {
         if (const Profile* previous = FindPreviousCopy(profileStore.Profiles(), *profile))
             uploads.push_back(MergeProfileProgress(*previous, profile));
     }
-    profileStore.ReplaceProfiles(profiles);
+    profileStore.ReplaceProfiles(kept);
     for (const UnsentProgress& unsent : uploads)
         Upload(unsent);
 }

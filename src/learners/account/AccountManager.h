@@ -29,7 +29,7 @@ public:
 
     /// Takes over a session and the three most recently active of its learners. What only the device
     /// knew of those learners is kept, and uploaded in the background.
-    void HandleLogin(std::shared_ptr<User> user, RecordList<Profile> profiles);
+    void HandleLogin(std::shared_ptr<User> user, const RecordList<Profile>& profiles);
     void HandleLogout();
     void Save();
 
