@@ -1,6 +1,9 @@
 #include "learners/account/IncorrectWord.h"
 
+#include "content/model/activities/ReviewWordCountConfig.h"
 #include "core/persistence/RecordSchema.h"
+#include "engine/assets/AssetJson.h"
+#include "engine/assets/Resources.h"
 
 namespace Quillby {
 
@@ -20,6 +23,12 @@ const RecordSchema& IncorrectWord::TypeSchema()
                        {"loggedAt", &IncorrectWord::loggedAt}},
     };
     return schema;
+}
+
+int IncorrectWord::GetEvaluatedCount() const
+{
+    const QUrl table = Resources::Find(ReviewResourceDefines::WORD_COUNT_CONFIG, {"json"});
+    return AssetJson::Load<ReviewWordCountConfig>(table)->GetFinalCount(count);
 }
 
 } // namespace Quillby

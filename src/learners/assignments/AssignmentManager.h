@@ -5,6 +5,7 @@
 #include "engine/async/Event.h"
 #include "engine/async/Task.h"
 #include "learners/account/Assignment.h"
+#include "toolkit/utils/Timer.h"
 
 #include <QPointer>
 
@@ -48,7 +49,7 @@ public:
 
 private:
     void StartPolling();
-    void StopPolling();
+    void StopPolling() { pollingTimer.Stop(); }
 
     /// False without an active learner. The held assignments belong to one learner, and go when it changes.
     bool FollowActiveProfile();
@@ -75,6 +76,7 @@ private:
     bool isInitialized = false;
     QPointer<ModalController> modalController;
     QPointer<SceneObject> root;
+    Timer pollingTimer{POLLING_TIMER};
     int profileId = -1;
 };
 
