@@ -1,0 +1,22 @@
+#pragma once
+
+// Placed in a clip, to be told when the animator enters and leaves it.
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace Quillby {
+
+class Animator;
+
+class ClipBehaviour : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Use one of its kinds.")
+
+public:
+    virtual void OnStateEnter(Animator& /*animator*/) {}
+    virtual void OnStateExit(Animator& /*animator*/) {}
+};
+
+} // namespace Quillby
