@@ -1,8 +1,9 @@
+import QtQuick
 import Quillby
 
 // The bee, which always hovers. It leans forward to "Fly".
 Character {
-    source: "art/bee.svg"
+    source: Qt.resolvedUrl("art/bee.svg")
     nearReach: -70
     farReach: 0
 

@@ -1,8 +1,9 @@
+import QtQuick
 import Quillby
 
 // The bird, blue or in the skin "red", "yellow", "pink" or "green". It can also "Fly".
 Character {
-    source: "art/bird.svg"
+    source: Qt.resolvedUrl("art/bird.svg")
     nearReach: 70
     farReach: -80
     stride: 20

@@ -1,8 +1,9 @@
+import QtQuick
 import Quillby
 
 // The crocodile. It can also "Snap".
 Character {
-    source: "art/crocodile.svg"
+    source: Qt.resolvedUrl("art/crocodile.svg")
     nearReach: 140
     farReach: -50
 

@@ -1,8 +1,9 @@
+import QtQuick
 import Quillby
 
 // The giraffe. The float "Stretch" lengthens its neck, by 400 units of the drawing at 1.
 Character {
-    source: "art/giraffe.svg"
+    source: Qt.resolvedUrl("art/giraffe.svg")
     nearReach: -40
     farReach: -20
     stride: 13

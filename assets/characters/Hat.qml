@@ -1,3 +1,4 @@
+import QtQuick
 import Quillby
 
 // A hat whose brim rests on the middle of its square.
@@ -5,6 +6,6 @@ Skeleton {
     // party, builder, crown, top, cowboy, sun, chef, cap, pirate or wizard.
     property string kind
 
-    source: kind ? "art/hats.svg" : ""
+    source: kind ? Qt.resolvedUrl("art/hats.svg") : ""
     skin: kind
 }

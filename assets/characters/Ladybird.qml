@@ -1,8 +1,9 @@
+import QtQuick
 import Quillby
 
 // The ladybird, red or in the skin "yellow" or "orange". It can also "Fly".
 Character {
-    source: "art/ladybird.svg"
+    source: Qt.resolvedUrl("art/ladybird.svg")
     nearReach: -60
     farReach: -40
     stride: 20

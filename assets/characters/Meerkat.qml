@@ -1,8 +1,9 @@
+import QtQuick
 import Quillby
 
 // The meerkat.
 Character {
-    source: "art/meerkat.svg"
+    source: Qt.resolvedUrl("art/meerkat.svg")
     nearReach: 135
     farReach: -135
     stride: 14

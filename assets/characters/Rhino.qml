@@ -1,8 +1,9 @@
+import QtQuick
 import Quillby
 
 // The rhino.
 Character {
-    source: "art/rhino.svg"
+    source: Qt.resolvedUrl("art/rhino.svg")
     nearReach: -42
     farReach: -22
     stride: 14

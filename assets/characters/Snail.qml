@@ -1,8 +1,9 @@
+import QtQuick
 import Quillby
 
 // The snail, with a pink shell or the skin "blue", "orange", "purple" or "green". It can also "Hide", until the next clip.
 Character {
-    source: "art/snail.svg"
+    source: Qt.resolvedUrl("art/snail.svg")
 
     clips: [
         Clip {

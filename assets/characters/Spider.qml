@@ -1,8 +1,9 @@
+import QtQuick
 import Quillby
 
 // The spider, seen from the front. It can also "Dangle", as from a thread.
 Character {
-    source: "art/spider.svg"
+    source: Qt.resolvedUrl("art/spider.svg")
     nearReach: 42
     farReach: -42
     stride: 9

@@ -1,8 +1,9 @@
+import QtQuick
 import Quillby
 
 // The tortoise, with a brown shell or the skin "green" or "blue". It can also "Hide", until the next clip.
 Character {
-    source: "art/tortoise.svg"
+    source: Qt.resolvedUrl("art/tortoise.svg")
     nearReach: -45
     farReach: -25
 

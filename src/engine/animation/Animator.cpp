@@ -263,14 +263,14 @@ void Animator::Enter(int layerIndex, Clip* clip, bool fades)
         if (!left.hasEnded)
             OnClipEnd.Raise(left.clip);
         for (ClipBehaviour* behaviour : left.clip->Parts<ClipBehaviour>())
-            behaviour->OnStateExit(*this);
+            behaviour->OnStateExit(*this, *left.clip);
         Q_EMIT left.clip->exited();
         OnClipExit.Raise(left.clip);
     }
     if (clip) {
         OnClipEnter.Raise(clip);
         for (ClipBehaviour* behaviour : clip->Parts<ClipBehaviour>())
-            behaviour->OnStateEnter(*this);
+            behaviour->OnStateEnter(*this, *clip);
         Q_EMIT clip->entered();
     }
 }

@@ -51,6 +51,7 @@ public:
     /// Back to the beginning: no triggers, no parameters, the initial clip.
     Q_INVOKABLE void Rebind();
 
+    const QList<Clip*>& Clips() const { return clips; }
     QStringList Triggers() const;
     std::optional<float> ClipLength(const QString& clipName) const;
     /// Empty while the layer is at rest.

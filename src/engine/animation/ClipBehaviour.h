@@ -8,6 +8,7 @@
 namespace Quillby {
 
 class Animator;
+class Clip;
 
 class ClipBehaviour : public QObject {
     Q_OBJECT
@@ -15,8 +16,8 @@ class ClipBehaviour : public QObject {
     QML_UNCREATABLE("Use one of its kinds.")
 
 public:
-    virtual void OnStateEnter(Animator& /*animator*/) {}
-    virtual void OnStateExit(Animator& /*animator*/) {}
+    virtual void OnStateEnter(Animator& /*animator*/, const Clip& /*clip*/) {}
+    virtual void OnStateExit(Animator& /*animator*/, const Clip& /*clip*/) {}
 };
 
 } // namespace Quillby

@@ -1,16 +1,17 @@
 #include "engine/animation/ClipEvent.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/SceneObject.h"
 
 #include <QMetaMethod>
 
 namespace Quillby {
 
-void ClipEvent::Fire(const QObject& animatedObject)
+void ClipEvent::Fire(const SceneObject& animatedObject)
 {
     if (!method.isEmpty()) {
         bool isReceived = false;
-        for (QObject* receiver : target ? QObjectList{target} : animatedObject.children())
+        for (QObject* receiver : target ? QObjectList{target} : animatedObject.Components())
             isReceived |= Call(*receiver);
         if (!isReceived)
             Log::Error("Nothing receives the clip event \"{}\".", method);

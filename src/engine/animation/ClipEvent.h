@@ -9,6 +9,8 @@
 
 namespace Quillby {
 
+class SceneObject;
+
 class ClipEvent : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -21,7 +23,7 @@ class ClipEvent : public QObject {
 
 public:
     float Moment() const { return time; }
-    void Fire(const QObject& animatedObject);
+    void Fire(const SceneObject& animatedObject);
 
 Q_SIGNALS:
     void reached();

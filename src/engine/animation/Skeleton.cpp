@@ -1,7 +1,9 @@
 #include "engine/animation/Skeleton.h"
 
 #include "engine/animation/SpriteNode.h"
+#include "engine/scene/Camera.h"
 
+#include <QQmlContext>
 #include <QQuickWindow>
 
 namespace Quillby {
@@ -33,7 +35,8 @@ Skeleton::Skeleton(QQuickItem* parent) : SceneObject(parent)
 
 void Skeleton::SetSource(const QUrl& url)
 {
-    if (std::exchange(source, url) != url)
+    const QUrl resolved = qmlContext(this) && !url.isEmpty() ? qmlContext(this)->resolvedUrl(url) : url;
+    if (std::exchange(source, resolved) != resolved)
         LoadArt();
 }
 
@@ -159,9 +162,8 @@ bool Skeleton::Shows(const SkeletonArt::Piece& piece) const
 qreal Skeleton::WantedRasterScale() const
 {
     // A figure that is scaled down is mostly on its way in or out, so it is drawn for its full size.
-    const qreal windowScale = std::min(window()->width(), window()->height()) / SHORT_SIDE;
-    const qreal onScreen = std::max(ScaleOf(itemTransform(nullptr, nullptr)), windowScale);
-    return std::ceil(ScaleOf(Fit()) * onScreen * window()->effectiveDevicePixelRatio() / RASTER_STEP) * RASTER_STEP;
+    const qreal onScreen = ScaleOf(itemTransform(nullptr, nullptr)) * window()->effectiveDevicePixelRatio();
+    return std::ceil(ScaleOf(Fit()) * std::max(onScreen, Camera::PixelsPerUnit()) / RASTER_STEP) * RASTER_STEP;
 }
 
 QSGNode* Skeleton::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*data*/)
