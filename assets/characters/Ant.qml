@@ -4,6 +4,6 @@ import Quillby
 // The ant, red or in the skin "brown" or "purple".
 Character {
     source: Qt.resolvedUrl("art/ant.svg")
-    nearReach: 150
+    nearReach: -48
     farReach: -40
 }

@@ -6,7 +6,7 @@ import Quillby
 Skeleton {
     id: character
 
-    readonly property Animator animator: brain
+    readonly property ClipAnimator animator: brain
     // A scene's own clips. One that takes the name of a stock clip replaces it.
     property alias clips: brain.clips
     property alias initial: brain.initial
@@ -67,7 +67,7 @@ Skeleton {
         Hat { anchors.fill: parent; kind: character.hat; mirrored: character.mirrored }
     }
 
-    Animator {
+    ClipAnimator {
         id: brain
 
         Clip {

@@ -14,8 +14,8 @@ Character {
         },
         Clip {
             name: "Hide"; length: 0.3; hold: true
-            Motion { bones: "head"; x: [0, -98]; y: [0, -8]; scale: [1, 0.5] }
-            Motion { bones: "tail"; x: [0, 50]; scaleX: [1, 0.3]; opacity: [1, 1, 0] }
+            Motion { bones: "head"; x: [0, -140]; y: [0, -6]; scale: [1, 0.5] }
+            Motion { bones: "foot"; scaleX: [1, 0.25]; opacity: [1, 1, 0] }
             Motion { bones: "body"; y: [0, 24] }
         }
     ]

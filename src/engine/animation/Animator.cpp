@@ -293,7 +293,7 @@ void Animator::Advance(int layerIndex, float deltaTime)
     isPoseStale |= (ends && !wraps) || (after != before && IsPoseDue(*clip));
 
     auto events = clip->Parts<ClipEvent>();
-    std::ranges::stable_sort(events, {}, &ClipEvent::Moment);
+    std::ranges::sort(events, {}, &ClipEvent::Moment);
     const int entry = layer.entry;
     for (ClipEvent* event : events) {
         const float moment = std::min(event->Moment(), clip->length);

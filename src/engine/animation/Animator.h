@@ -2,7 +2,7 @@
 
 // Plays clips, one at a time on each layer, as triggers and parameters direct. See Clip for what starts and ends one.
 //
-//     Animator {
+//     ClipAnimator {
 //         Clip { name: "Idle"; length: 2; loop: true; Motion { rotation: [0, 3, 0, -3, 0] } }
 //         Clip { name: "Tip"; length: 0.5; hold: true; Motion { rotation: [0, 14, 11] } }
 //     }
@@ -24,7 +24,8 @@ class Track;
 
 class Animator : public Behaviour {
     Q_OBJECT
-    QML_ELEMENT
+    // Qt Quick has a type called Animator.
+    QML_NAMED_ELEMENT(ClipAnimator)
     Q_CLASSINFO("DefaultProperty", "clips")
     /// A later clip replaces an earlier one of the same name.
     Q_PROPERTY(QQmlListProperty<Quillby::Clip> clips READ ClipList)

@@ -16,12 +16,8 @@ QPainterPath Outline(Particles::Shape shape)
 {
     QPainterPath path;
     switch (shape) {
-    case Particles::Dot:
-        path.addEllipse({0, 0}, 1, 1);
-        break;
-    case Particles::Paper:
-        path.addRect(-0.9, -0.5, 1.8, 1);
-        break;
+    case Particles::Dot: path.addEllipse({0, 0}, 1, 1); break;
+    case Particles::Paper: path.addRect(-0.9, -0.5, 1.8, 1); break;
     case Particles::Star:
         path.moveTo(0, -1);
         for (int corner = 1; corner < 10; ++corner) {

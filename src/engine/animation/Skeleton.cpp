@@ -70,8 +70,8 @@ std::optional<Skeleton::Place> Skeleton::PlaceOf(const QString& bone)
     const qreal fit = ScaleOf(Fit());
     return Place{
         .position = transform.map(found->pivot),
-        .rotation = qRadiansToDegrees(std::atan2(transform.m12() * facing, transform.m11() * facing)) +
-                    found->turn * facing,
+        .rotation =
+            qRadiansToDegrees(std::atan2(transform.m12() * facing, transform.m11() * facing)) + found->turn * facing,
         .scale = fit > 0 ? ScaleOf(transform) / fit : 1,
         .restSize = found->size * fit,
     };
