@@ -1,0 +1,93 @@
+#include "engine/audio/AudioDevice.h"
+
+#include "engine/async/FrameLoop.h"
+#include "engine/audio/Voice.h"
+#include "engine/base/Log.h"
+
+#include <QGuiApplication>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+namespace Quillby {
+
+namespace {
+
+/// A long frame is mixed in slices that the voices' queues can cover.
+constexpr int LONGEST_SLICE = AudioDevice::LOOPBACK_RATE / 10;
+
+constexpr ALCint LOOPBACK_FORMAT[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                      ALC_FREQUENCY, AudioDevice::LOOPBACK_RATE, 0};
+
+} // namespace
+
+AudioDevice& AudioDevice::Instance()
+{
+    static AudioDevice instance;
+    return instance;
+}
+
+AudioDevice::AudioDevice()
+{
+    const bool wantsSoundCard = QGuiApplication::platformName() != "offscreen";
+    if (!wantsSoundCard || !Activate(alcOpenDevice(nullptr), nullptr)) {
+        if (wantsSoundCard)
+            Log::Info("No sound card was found: sounds will play unheard");
+        isLoopback = Activate(alcLoopbackOpenDeviceSOFT(nullptr), LOOPBACK_FORMAT);
+    }
+    FrameLoop::On(FrameLoop::Phase::Start).Subscribe(lifetime, [this] { Update(); });
+}
+
+AudioDevice::~AudioDevice()
+{
+    if (!device)
+        return;
+    ALCcontext* context = alcGetCurrentContext();
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
+}
+
+bool AudioDevice::Activate(ALCdevice* opened, const int* attributes)
+{
+    ALCcontext* context = opened ? alcCreateContext(opened, attributes) : nullptr;
+    if (context) {
+        device = opened;
+        alcMakeContextCurrent(context);
+        // Sources work out their own attenuation; a voice's position only pans it.
+        alDistanceModel(AL_NONE);
+    } else if (opened) {
+        alcCloseDevice(opened);
+    }
+    return context != nullptr;
+}
+
+void AudioDevice::Update()
+{
+    if (!isLoopback)
+        return FeedVoices();
+
+    framesOwed += static_cast<double>(Time::UnscaledDeltaTime()) * LOOPBACK_RATE;
+    while (framesOwed >= 1 && std::ranges::any_of(voices, &Voice::IsPlaying)) {
+        const int frames = static_cast<int>(std::min<double>(framesOwed, LONGEST_SLICE));
+        framesOwed -= frames;
+        Mix(frames);
+        FeedVoices();
+    }
+    framesOwed -= std::floor(framesOwed);
+}
+
+void AudioDevice::Mix(int frames)
+{
+    mix.resize(static_cast<size_t>(frames) * 2);
+    alcRenderSamplesSOFT(device, mix.data(), frames);
+    OnMixed.Raise(mix);
+}
+
+void AudioDevice::FeedVoices()
+{
+    for (Voice* voice : voices)
+        voice->Feed();
+}
+
+} // namespace Quillby

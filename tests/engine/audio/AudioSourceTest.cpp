@@ -1,0 +1,93 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/async/FrameLoop.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/device/DataFolder.h"
+#include "support/Driver.h"
+#include "support/LogRecorder.h"
+#include "support/TestMedia.h"
+
+#include <gtest/gtest.h>
+
+namespace Quillby {
+namespace {
+
+struct AudioSourceTest : testing::Test {
+    SceneObject* object = Scene::CreateObject("Speaker");
+    AudioSource* source = object->AddComponent<AudioSource>();
+    TestMedia::Ear ear;
+};
+
+TEST_F(AudioSourceTest, AClipIsHeardForItsLengthAndAnnounced)
+{
+    const AudioClip clip = TestMedia::Tone("sound_s", 3.1F);
+    QStringList started;
+    AudioDevice::Instance().OnClipStarted.Subscribe(source, [&](const AudioClip& heard) { started << heard.Name(); });
+    source->SetClip(clip);
+    source->Play();
+
+    EXPECT_GT(ear.Loudness(1), 0.1F);
+    source->Pause();
+    EXPECT_EQ(ear.Loudness(1), 0);
+    source->UnPause();
+    // One long frame, which outlasts what had been decoded ahead.
+    FrameLoop::Step(2.05F);
+    EXPECT_NEAR(source->Time(), 3.05F, 0.005F);
+    Driver::Advance(0.1F);
+
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_FLOAT_EQ(clip.Length(), 3.1F);
+    EXPECT_EQ(started, QStringList{"sound_s"});
+}
+
+TEST_F(AudioSourceTest, ALoopGoesOnUntilThePassInWhichItIsSwitchedOff)
+{
+    source->SetClip(TestMedia::Tone("loop", 0.5F));
+    source->SetLoop(true);
+    source->Play();
+    Driver::Advance(5.2F);
+    EXPECT_NEAR(source->Time(), 0.2F, 0.01F);
+
+    source->SetLoop(false);
+    EXPECT_GT(ear.Loudness(0.25F), 0.1F);
+    Driver::Advance(0.1F);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, VolumeGroupAndPositionShapeWhatIsHeard)
+{
+    source->PlayOneShot(TestMedia::Tone("tone", 2));
+    const float full = ear.Loudness();
+
+    AudioMixerGroup group;
+    source->SetMixerGroup(&group);
+    source->SetVolume(0.5F);
+    group.SetVolume(0.5F);
+    EXPECT_NEAR(ear.Loudness(), full / 4, full / 50);
+
+    source->SetSpatialBlend(1);
+    object->SetPosition({-250, 0, 0});
+    const auto [left, right] = ear.Listen(0.1F);
+    EXPECT_GT(left, 2 * right);
+    object->SetPosition({600, 0, 0});
+    EXPECT_LT(ear.Loudness(), full / 1000);
+
+    object->SetActive(false);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, AClipThatCannotBeReadIsLoggedByName)
+{
+    DataFolder::Write(DataFolder::File("garbled.ogg"), "OggS and then nothing of the kind");
+    for (const QString name : {"garbled.ogg", "missing.ogg"}) {
+        const LogRecorder log;
+        source->SetClip(QUrl::fromLocalFile(DataFolder::File(name)));
+        source->Play();
+        EXPECT_FALSE(source->IsPlaying());
+        EXPECT_TRUE(log.Contains(name));
+        EXPECT_EQ(source->Clip().Length(), 0);
+    }
+}
+
+} // namespace
+} // namespace Quillby
