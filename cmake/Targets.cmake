@@ -11,7 +11,12 @@ target_precompile_headers(quillby_common PRIVATE ${CMAKE_SOURCE_DIR}/cmake/Preco
 function(quillby_use_common target)
     target_link_libraries(${target} PUBLIC quillby_common)
     target_precompile_headers(${target} REUSE_FROM quillby_common)
-    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+
+    # moc runs again only when a file that it already knows changes, so it would miss a new header.
+    get_target_property(sources ${target} SOURCES)
+    set(source_list ${CMAKE_CURRENT_BINARY_DIR}/${target}.sources)
+    file(CONFIGURE OUTPUT ${source_list} CONTENT "${sources}")
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF AUTOGEN_TARGET_DEPENDS ${source_list})
 endfunction()
 
 # Sets `result` to the C++ files under FOLDERS, less those whose path begins with one of EXCLUDE.

@@ -16,8 +16,13 @@ namespace {
 /// A long frame is mixed in slices that the voices' queues can cover.
 constexpr int LONGEST_SLICE = AudioDevice::LOOPBACK_RATE / 10;
 
-constexpr ALCint LOOPBACK_FORMAT[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                      ALC_FREQUENCY, AudioDevice::LOOPBACK_RATE, 0};
+constexpr ALCint LOOPBACK_FORMAT[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                      ALC_STEREO_SOFT,
+                                      ALC_FORMAT_TYPE_SOFT,
+                                      ALC_FLOAT_SOFT,
+                                      ALC_FREQUENCY,
+                                      AudioDevice::LOOPBACK_RATE,
+                                      0};
 
 } // namespace
 

@@ -69,7 +69,8 @@ void VideoPlayer::Stop()
 
 int VideoPlayer::Frame() const
 {
-    return decoder ? std::min(static_cast<int>(time * decoder->FrameRate() + FRAME_EPSILON), decoder->FrameCount() - 1) : 0;
+    return decoder ? std::min(static_cast<int>(time * decoder->FrameRate() + FRAME_EPSILON), decoder->FrameCount() - 1)
+                   : 0;
 }
 
 void VideoPlayer::SetFrame(int frame)

@@ -162,9 +162,13 @@ bool AudioSystem::IsFading(const AudioSource* channel) const
 void AudioSystem::TrackChannelPosition(AudioSource* channel, float minVolume, float maxVolume, float minRange,
                                        float maxRange)
 {
-    if (std::ranges::none_of(trackedChannels, [channel](const AudioFader& tracker) { return tracker.channel == channel; })) {
-        trackedChannels.append({.channel = channel, .from = minVolume, .to = maxVolume,
-                                .minRangeSqr = minRange * minRange, .maxRangeSqr = maxRange * maxRange});
+    if (std::ranges::none_of(trackedChannels,
+                             [channel](const AudioFader& tracker) { return tracker.channel == channel; })) {
+        trackedChannels.append({.channel = channel,
+                                .from = minVolume,
+                                .to = maxVolume,
+                                .minRangeSqr = minRange * minRange,
+                                .maxRangeSqr = maxRange * maxRange});
     }
 }
 
@@ -258,13 +262,15 @@ void AudioSystem::UpdateFaders()
 
 void AudioSystem::UpdateTrackers()
 {
-    trackedChannels.removeIf([](const AudioFader& tracker) { return !tracker.channel || !tracker.channel->IsPlaying(); });
+    trackedChannels.removeIf(
+        [](const AudioFader& tracker) { return !tracker.channel || !tracker.channel->IsPlaying(); });
     for (const AudioFader& tracker : std::as_const(trackedChannels)) {
         const SceneObject* listener = audioListener ? audioListener->Object() : Object();
         const float distanceSqr = (tracker.channel->Object()->Position() - listener->Position()).lengthSquared();
-        const float nearness = distanceSqr <= tracker.minRangeSqr   ? 1
-                               : distanceSqr >= tracker.maxRangeSqr ? 0
-                               : (tracker.maxRangeSqr - distanceSqr) / (tracker.maxRangeSqr - tracker.minRangeSqr);
+        const float nearness = distanceSqr <= tracker.minRangeSqr ? 1
+                               : distanceSqr >= tracker.maxRangeSqr
+                                   ? 0
+                                   : (tracker.maxRangeSqr - distanceSqr) / (tracker.maxRangeSqr - tracker.minRangeSqr);
         tracker.channel->SetVolume(std::lerp(tracker.from, tracker.to, nearness));
     }
 }

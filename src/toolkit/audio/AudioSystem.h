@@ -11,7 +11,8 @@ namespace Quillby {
 using ChannelCallback = Callback<AudioSource*>;
 
 /// The service through which sounds play. It owns a pool of channels, one for each real voice, runs fades, keeps
-/// volumes in step with distance and calls each channel's callback once it is silent. Callbacks may play and stop sounds.
+/// volumes in step with distance and calls each channel's callback once it is silent. Callbacks may play and stop
+/// sounds.
 class AudioSystem : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
@@ -31,7 +32,8 @@ public:
     AudioSource* Play(const AudioClip& audioClip, float volume = 1, bool loop = false, ChannelCallback onComplete = {});
     /// A channel that has a callback already keeps that one.
     AudioSource* Play(AudioSource* channel, ChannelCallback onComplete = {});
-    /// Plays on a channel outside the pool that lasts for this one sound: a copy of the template, or a plain one for null.
+    /// Plays on a channel outside the pool that lasts for this one sound: a copy of the template, or a plain one for
+    /// null.
     AudioSource* Play(const AudioClip& audioClip, const AudioSource* templateAudioSource, float volume = 1,
                       ChannelCallback onComplete = {});
 

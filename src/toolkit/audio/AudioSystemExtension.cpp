@@ -37,9 +37,8 @@ void ApplySpatialMode(const AudioConfig& config, AudioSource& channel, bool hasP
 AudioSource* StartChannel(AudioConfig& config, const AudioClip& clip, float volume, bool hasParent)
 {
     AudioSystem& system = AudioSystem::Require();
-    ChannelCallback onComplete{&system, [config = QPointer(&config)](AudioSource* channel) {
-                                   HandleOnComplete(channel, config);
-                               }};
+    ChannelCallback onComplete{
+        &system, [config = QPointer(&config)](AudioSource* channel) { HandleOnComplete(channel, config); }};
     if (config.TemplateAudioSource())
         return system.Play(clip, config.TemplateAudioSource(), volume, std::move(onComplete));
 
@@ -113,7 +112,8 @@ AudioSource* Play(AudioConfig* audioConfig, Callback<> onComplete)
 
 AudioSource* Play(AudioConfig* audioConfig, SceneObject* parent, int clipIndex, Callback<> onComplete)
 {
-    return audioConfig ? Play(audioConfig, audioConfig->VolumeScale(), parent, clipIndex, std::move(onComplete)) : nullptr;
+    return audioConfig ? Play(audioConfig, audioConfig->VolumeScale(), parent, clipIndex, std::move(onComplete))
+                       : nullptr;
 }
 
 AudioSource* Play(AudioConfig* audioConfig, float volume, SceneObject* parent, int clipIndex, Callback<> onComplete)
@@ -189,17 +189,21 @@ AudioConfig* PlaySequence(AudioConfigSequence* compositeConfig, SequencePlayback
     if (!compositeConfig)
         return nullptr;
     const QPointer sequence(compositeConfig);
-    playback.getClipId = [sequence](int index) { return sequence ? sequence->GetClipIndex(index) : AudioConfig::RANDOM_CLIP; };
+    playback.getClipId = [sequence](int index) {
+        return sequence ? sequence->GetClipIndex(index) : AudioConfig::RANDOM_CLIP;
+    };
     playback.getClipDelay = [sequence](int index) { return sequence ? sequence->GetClipDelay(index) : 0; };
     return PlaySequence(sequence->AudioConfigs(), playback);
 }
 
-AudioConfig* PlaySequenceAtIndex(const QList<QPointer<AudioConfig>>& configs, int index, const SequencePlayback& playback)
+AudioConfig* PlaySequenceAtIndex(const QList<QPointer<AudioConfig>>& configs, int index,
+                                 const SequencePlayback& playback)
 {
     const float delay = playback.getClipDelay ? playback.getClipDelay(index) : 0;
     if (delay <= 0)
         return PlayStep(configs, index, playback);
-    playback.onTimerStarted(Timer::SetTimeout(delay, {&AudioSystem::Require(), [=] { PlayStep(configs, index, playback); }}));
+    playback.onTimerStarted(
+        Timer::SetTimeout(delay, {&AudioSystem::Require(), [=] { PlayStep(configs, index, playback); }}));
     return nullptr;
 }
 

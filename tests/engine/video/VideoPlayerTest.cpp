@@ -22,11 +22,12 @@ struct VideoPlayerTest : testing::Test {
     {
         const QImage screen = Camera::Capture();
         EXPECT_EQ(player->Frame(), frame);
-        EXPECT_NEAR(qGreen(screen.pixel(screen.rect().center())), TestMedia::GreyOfFrame(frame), 2) << "frame " << frame;
+        EXPECT_NEAR(qGreen(screen.pixel(screen.rect().center())), TestMedia::GreyOfFrame(frame), 2)
+            << "frame " << frame;
     }
 
-    VideoPlayer* player =
-        Driver::Load("VideoImage { id: image; anchors.fill: parent; VideoPlayer { target: image } }")->GetComponent<VideoPlayer>();
+    VideoPlayer* player = Driver::Load("VideoImage { id: image; anchors.fill: parent; VideoPlayer { target: image } }")
+                              ->GetComponent<VideoPlayer>();
     TestMedia::Ear ear;
     int ends = 0;
 };
@@ -74,7 +75,8 @@ TEST_F(VideoPlayerTest, ABrokenClipIsLoggedOnceAndEnds)
 {
     const QByteArray whole = *DataFolder::Read(player->Clip().toLocalFile());
     const QString path = DataFolder::File("broken.mp4");
-    for (const QByteArray& contents : {QByteArray(), QByteArray(5000, 'x'), whole.left(200), whole.left(whole.size() / 2)}) {
+    for (const QByteArray& contents :
+         {QByteArray(), QByteArray(5000, 'x'), whole.left(200), whole.left(whole.size() / 2)}) {
         SCOPED_TRACE(contents.size());
         const LogRecorder log;
         DataFolder::Write(path, contents);
@@ -82,10 +84,12 @@ TEST_F(VideoPlayerTest, ABrokenClipIsLoggedOnceAndEnds)
         player->SetClip(QUrl::fromLocalFile(path));
         player->Play();
 
-        EXPECT_TRUE(Driver::StepUntil([this] {
-            player->Target()->CurrentPicture();
-            return ends == 1;
-        }, 2));
+        EXPECT_TRUE(Driver::StepUntil(
+            [this] {
+                player->Target()->CurrentPicture();
+                return ends == 1;
+            },
+            2));
         EXPECT_EQ(log.Problems().filter("broken.mp4").size(), 1);
     }
 }

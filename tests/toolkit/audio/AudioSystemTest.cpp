@@ -17,17 +17,22 @@ using namespace AudioSystemExtension;
 struct AudioSystemTest : testing::Test {
     AudioSystemTest()
     {
-        AudioDevice::Instance().OnClipStarted.Subscribe(lifetime, [this](const AudioClip& clip) { trace << clip.Name(); });
+        AudioDevice::Instance().OnClipStarted.Subscribe(lifetime,
+                                                        [this](const AudioClip& clip) { trace << clip.Name(); });
     }
 
     /// In `body`, $brief and $long stand for the two clips.
     SceneObject* Load(QString body) const
     {
-        body.replace("$brief", '"' + brief.Url().toString() + '"').replace("$long", '"' + lengthy.Url().toString() + '"');
+        body.replace("$brief", '"' + brief.Url().toString() + '"')
+            .replace("$long", '"' + lengthy.Url().toString() + '"');
         return Driver::Load("SceneObject { id: root\n" + body + "}");
     }
 
-    AudioConfig* Config(const QString& fields) const { return Load("AudioConfig { " + fields + " }")->findChild<AudioConfig*>(); }
+    AudioConfig* Config(const QString& fields) const
+    {
+        return Load("AudioConfig { " + fields + " }")->findChild<AudioConfig*>();
+    }
 
     template <class... Args>
     Callback<Args...> Note(const QString& word)
@@ -156,7 +161,8 @@ TEST_F(AudioSystemTest, MusicFadesInAndOutEvenAfterItsConfigIsGone)
 TEST_F(AudioSystemTest, ATrackedSoundFollowsItsParentAndEndsWithIt)
 {
     SceneObject* bee = Load("");
-    AudioConfig* buzz = Config("audioClips: [$long]; volumeScale: 0.8; spatialMode: AudioConfig.Simple2D; minDistance: 10");
+    AudioConfig* buzz =
+        Config("audioClips: [$long]; volumeScale: 0.8; spatialMode: AudioConfig.Simple2D; minDistance: 10");
     const AudioSource* channel = Play(buzz, bee);
     for (const auto& [distance, volume] : {std::pair(5.0F, 0.8F), {71.06F, 0.4F}, {150.0F, 0.0F}}) {
         bee->SetPosition({0, distance, 0});
@@ -179,7 +185,8 @@ TEST_F(AudioSystemTest, ASequencePlaysItsChosenClipsAfterTheirPauses)
             SequenceAudioConfigEntry {
                 audioConfig: words; clipMode: SequenceAudioConfigEntry.Parameter; clipIndexParameter: "word"; preClipDelay: 0.5
             }
-        })")->findChild<AudioConfigSequence*>();
+        })")
+                         ->findChild<AudioConfigSequence*>();
     sequence->SetParameter("word", 1);
     PlaySequence(sequence, {.onComplete = Note("done")});
 

@@ -20,7 +20,9 @@ constexpr int FRAME_COUNT_TOLERANCE = 2;
 
 class LibavVideoDecoder final : public VideoDecoder {
 public:
-    LibavVideoDecoder(QString path, std::unique_ptr<MediaTrack> track) : path(std::move(path)), track(std::move(track)) {}
+    LibavVideoDecoder(QString path, std::unique_ptr<MediaTrack> track) : path(std::move(path)), track(std::move(track))
+    {
+    }
     ~LibavVideoDecoder() override { sws_freeContext(scaler); }
     Q_DISABLE_COPY_MOVE(LibavVideoDecoder)
 
@@ -59,9 +61,9 @@ public:
 private:
     QImage ToImage(const AVFrame& frame)
     {
-        scaler = sws_getCachedContext(scaler, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-                                      frame.width, frame.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr,
-                                      nullptr);
+        scaler =
+            sws_getCachedContext(scaler, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+                                 frame.width, frame.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler)
             return {};
         constexpr int UNITY = 1 << 16;
@@ -74,7 +76,8 @@ private:
             return {};
         AVFrame* adopted = rgb.release();
         const auto release = [](void* owned) { FramePtr::deleter_type()(static_cast<AVFrame*>(owned)); };
-        return {adopted->data[0], frame.width, frame.height, adopted->linesize[0], QImage::Format_RGB32, release, adopted};
+        return {adopted->data[0],     frame.width, frame.height, adopted->linesize[0],
+                QImage::Format_RGB32, release,     adopted};
     }
 
     QString path;

@@ -121,7 +121,8 @@ int64_t MediaTrack::StartTimestamp() const
 double MediaTrack::TimeOf(const AVFrame& frame) const
 {
     const int64_t timestamp = frame.best_effort_timestamp;
-    return timestamp == AV_NOPTS_VALUE ? 0 : static_cast<double>(timestamp - StartTimestamp()) * av_q2d(stream->time_base);
+    return timestamp == AV_NOPTS_VALUE ? 0
+                                       : static_cast<double>(timestamp - StartTimestamp()) * av_q2d(stream->time_base);
 }
 
 void MediaTrack::Seek(double seconds)
