@@ -14,9 +14,11 @@ function(quillby_use_common target)
 
     # moc runs again only when a file that it already knows changes, so it would miss a new header.
     get_target_property(sources ${target} SOURCES)
-    set(source_list ${CMAKE_CURRENT_BINARY_DIR}/${target}.sources)
-    file(CONFIGURE OUTPUT ${source_list} CONTENT "${sources}")
-    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF AUTOGEN_TARGET_DEPENDS ${source_list})
+    if(NOT sources STREQUAL "${QUILLBY_SOURCES_OF_${target}}")
+        set(QUILLBY_SOURCES_OF_${target} "${sources}" CACHE INTERNAL "")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
 endfunction()
 
 # Sets `result` to the C++ files under FOLDERS, less those whose path begins with one of EXCLUDE.
