@@ -27,6 +27,7 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", scratch.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QML_NO_TOUCH_COMPRESSION", "1");
     Engine::PrepareProcess();
     Log::SetPrintLevel(qEnvironmentVariableIsSet("QUILLBY_VERBOSE") ? LogLevel::Info : LogLevel::Warning);
     RandomSource::Seed(qEnvironmentVariableIntValue("QUILLBY_SEED"));
