@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/localisation/Keys.h"
+
 #include <QString>
 
 namespace Quillby::ContentDefines {
@@ -14,6 +16,6 @@ inline constexpr QLatin1String CONTENT_MANAGEMENT_VIEW("Content/ContentManagemen
 } // namespace Resources
 
 /// The localisation key of a course's title. Throws `UnknownContentException` for any other identifier.
-QString CourseIdentifierToLocalisation(const QString& courseIdentifier);
+Keys::ParentsDashboardContentView CourseIdentifierToLocalisation(const QString& courseIdentifier);
 
 } // namespace Quillby::ContentDefines

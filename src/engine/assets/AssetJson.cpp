@@ -1,5 +1,6 @@
 #include "engine/assets/AssetJson.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 
 #include <QColor>
@@ -107,7 +108,7 @@ void AssetFields::Decode(const QJsonValue& json, AudioClip& value) const
 
 QJsonObject AssetJson::ReadObject(const QUrl& file)
 {
-    QFile source(file.scheme() == u"qrc" ? u':' + file.path() : file.toLocalFile());
+    QFile source(Resources::FileName(file));
     if (file.isEmpty() || !source.open(QIODevice::ReadOnly))
         throw AssetFormatError(QStringLiteral("Unable to open \"%1\".").arg(file.toString()));
 
@@ -116,6 +117,14 @@ QJsonObject AssetJson::ReadObject(const QUrl& file)
     if (!document.isObject())
         throw AssetFormatError(QStringLiteral("%1 is not a JSON object: %2").arg(file.toString(), error.errorString()));
     return document.object();
+}
+
+QUrl AssetJson::FindResource(const QString& path)
+{
+    QUrl file = Resources::Find(path, {"json"});
+    if (file.isEmpty())
+        throw AssetFormatError(QStringLiteral("The resource \"%1\" is missing.").arg(path));
+    return file;
 }
 
 QByteArray AssetJson::Serialise(const QJsonObject& object)

@@ -149,6 +149,9 @@ namespace AssetJson {
 /// The top-level object of a local or qrc file. Throws `AssetFormatError`.
 QJsonObject ReadObject(const QUrl& file);
 
+/// The built-in .json resource at that path. Throws `AssetFormatError` when there is none.
+QUrl FindResource(const QString& path);
+
 QByteArray Serialise(const QJsonObject& object);
 
 /// Throws `AssetFormatError` for a file that is missing or does not describe a `T`.
@@ -159,6 +162,12 @@ std::shared_ptr<T> Load(const QUrl& file)
     std::shared_ptr<T> record = fields.Create<T>();
     record->Describe(fields);
     return record;
+}
+
+template <class T>
+std::shared_ptr<T> LoadResource(const QString& path)
+{
+    return Load<T>(FindResource(path));
 }
 
 template <class T>
