@@ -1,0 +1,42 @@
+#pragma once
+
+#include "content/model/catalogue/CourseDefinition.h"
+#include "toolkit/hierarchy/HierarchyBehaviour.h"
+
+namespace Quillby {
+
+class AudioSource;
+class CoursePageView;
+struct Profile;
+
+/// A tap on an item, with the lesson it belongs to.
+using ContentClickedEvent = Event<std::shared_ptr<LessonDefinition>, std::shared_ptr<ContentDefinition>>;
+
+/// Runs one unit's page of a map.
+class UnitPageController : public HierarchyBehaviour {
+    Q_OBJECT
+
+public:
+    struct Args {
+        CoursePageView* worldPageView = nullptr;
+        std::shared_ptr<UnitDefinition> unitDefinition;
+        std::shared_ptr<CourseDefinition> courseDefinition;
+        std::shared_ptr<Profile> profile;
+        AudioSource* audioChannel = nullptr;
+    };
+
+    using HierarchyBehaviour::HierarchyBehaviour;
+
+    void Initialize(const Args& args);
+    /// The map has come to this page. `lastPlayed` is a lesson to reopen if it is here, or null.
+    virtual void ActivateBestLesson(const std::shared_ptr<LessonDefinition>& /*lastPlayed*/) {}
+
+    ContentClickedEvent OnContentClicked;
+
+protected:
+    virtual void CreateLessons() = 0;
+
+    Args page;
+};
+
+} // namespace Quillby
