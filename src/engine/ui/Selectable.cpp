@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Quillby {
@@ -22,6 +23,22 @@ void Selectable::SetInteractable(bool value)
 bool Selectable::CanInteract() const
 {
     return interactable && !IsBeingDestroyed() && CanvasGroup::AllowsInteraction(*this);
+}
+
+Selectable* Selectable::FindNeighbour(Vector2 direction) const
+{
+    Selectable* nearest = nullptr;
+    float shortest = std::numeric_limits<float>::infinity();
+    for (Selectable* other : Scene::Stage()->GetComponentsInChildren<Selectable>()) {
+        const Vector2 way(other->WorldRect().center() - WorldRect().center());
+        const bool liesThatWay = Vector2::dotProduct(way.normalized(), direction) > M_SQRT1_2;
+        if (liesThatWay && way.length() < shortest && !isAncestorOf(other) && other->activeFocusOnTab() &&
+            other->CanInteract() && other->IsReachable()) {
+            nearest = other;
+            shortest = way.length();
+        }
+    }
+    return nearest;
 }
 
 void Selectable::SetPressed(bool value)

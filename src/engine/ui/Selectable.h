@@ -27,6 +27,8 @@ public:
     Graphic* TargetGraphic() const { return targetGraphic; }
     /// Gives it the keyboard.
     void Select() { forceActiveFocus(); }
+    /// The nearest control that way, y up, among those that the keyboard can reach; or null.
+    Selectable* FindNeighbour(Vector2 direction) const;
 
 Q_SIGNALS:
     void interactableChanged();

@@ -1,0 +1,12 @@
+import QtQuick
+
+// Marks its parent while that has the keyboard.
+Rectangle {
+    anchors.fill: parent
+    anchors.margins: -7
+    visible: parent.activeFocus
+    radius: Theme.smallRadius + 7
+    color: "transparent"
+    border.width: 4
+    border.color: Theme.link
+}
