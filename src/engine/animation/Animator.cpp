@@ -295,13 +295,17 @@ void Animator::Advance(int layerIndex, float deltaTime)
     auto events = clip->Parts<ClipEvent>();
     std::ranges::sort(events, {}, &ClipEvent::Moment);
     const int entry = layer.entry;
-    for (ClipEvent* event : events) {
-        const float moment = std::min(event->Moment(), clip->length);
-        const bool isAhead = moment > before || (isFresh && moment == before);
-        if ((isAhead && moment <= after) || (wraps && moment <= after - clip->length))
-            event->Fire(*Object());
-        if (layer.entry != entry)
-            return;
+    // A frame that crosses a loop's seam plays the end of one pass and then the beginning of the next.
+    for (const float passStart : {0.F, clip->length}) {
+        for (ClipEvent* event : events) {
+            const float moment = passStart + std::min(event->Moment(), clip->length);
+            if ((moment > before || (isFresh && moment == before)) && moment <= after)
+                event->Fire(*Object());
+            if (layer.entry != entry)
+                return;
+        }
+        if (!wraps)
+            break;
     }
 
     if (!ends || std::exchange(playback.hasEnded, true))

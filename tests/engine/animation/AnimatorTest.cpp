@@ -1,0 +1,137 @@
+#include "engine/animation/Animator.h"
+
+#include "support/Driver.h"
+#include "support/LogRecorder.h"
+
+#include <gmock/gmock.h>
+
+namespace Quillby {
+namespace {
+
+using namespace Driver;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class AnimatorTest : public testing::Test {
+protected:
+    /// Puts the clips on a box whose corner rests at the window's.
+    void Author(const QString& clips)
+    {
+        box = Load("SceneObject { id: box; width: 10; height: 10; property real level: 5; property string trail\n"
+                   "ClipAnimator {" +
+                   clips + "} }");
+        animator = box->GetComponent<Animator>();
+        animator->OnClipEnter.Subscribe(box, [this](const Clip* clip) { entered << clip->name; });
+    }
+
+    void TearDown() override { EXPECT_THAT(log.Problems(), IsEmpty()); }
+
+    qreal ShownX() const { return box->mapToItem(box->parentItem(), {0, 0}).x(); }
+
+    LogRecorder log;
+    SceneObject* box = nullptr;
+    Animator* animator = nullptr;
+    QStringList entered;
+};
+
+TEST_F(AnimatorTest, AClipEndsInItsNextItsHeldPoseOrTheLoopItInterrupted)
+{
+    Author(R"(Clip { name: "Idle"; loop: true }
+              Clip { name: "Walk"; loop: true }
+              Clip { name: "Hop"; length: 0.5; Motion { x: 30 } }
+              Clip { name: "Eat"; length: 0.5; next: "Idle" }
+              Clip { name: "Fall"; length: 0.5; hold: true; Motion { x: [0, 40] } })");
+    for (const char* trigger : {"Walk", "Hop", "Eat", "Unknown", "Fall"}) {
+        animator->SetTrigger(trigger);
+        Advance(0.8F);
+    }
+    EXPECT_THAT(entered, ElementsAre("Walk", "Hop", "Walk", "Eat", "Idle", "Fall"));
+    EXPECT_FLOAT_EQ(ShownX(), 40);
+    EXPECT_EQ(box->x(), 0) << "a motion leaves the layout alone";
+
+    animator->Rebind();
+    EXPECT_EQ(animator->CurrentClip(), "Idle");
+    EXPECT_FLOAT_EQ(ShownX(), 0);
+}
+
+TEST_F(AnimatorTest, ATriggerWaitsForTheExitTimeAndForAClipItMayFollow)
+{
+    Author(R"(Clip { name: "Open"; length: 1; exitTime: 1; hold: true }
+              Clip { name: "Shut"; from: ["Open"]; hold: true })");
+    animator->SetTrigger("Shut");
+    Advance(0.2F);
+    animator->SetTrigger("Open");
+    Advance(0.9F);
+    EXPECT_THAT(entered, ElementsAre("Open"));
+    Advance(0.2F);
+    EXPECT_THAT(entered, ElementsAre("Open", "Shut"));
+
+    animator->SetTrigger("Shut");
+    animator->ResetTrigger("Shut");
+    animator->SetTrigger("Open");
+    Advance(2);
+    EXPECT_EQ(animator->CurrentClip(), "Open");
+}
+
+TEST_F(AnimatorTest, BooleansAndIntegersChooseClips)
+{
+    Author(R"(Clip { name: "Idle"; loop: true }
+              Clip { name: "Glow"; when: "active"; loop: true; Track { property: "level"; values: [9] } }
+              Clip { name: "Second"; when: "step"; equals: 2; length: 0.2 })");
+    animator->SetBool("active", true);
+    Advance(0.1F);
+    EXPECT_EQ(box->property("level"), 9);
+    animator->SetBool("active", false);
+    Advance(0.1F);
+    EXPECT_EQ(box->property("level"), 5);
+    for (const int step : {1, 2, 2}) {
+        animator->SetInteger("step", step);
+        Advance(0.5F);
+    }
+    EXPECT_THAT(entered, ElementsAre("Glow", "Idle", "Second", "Idle", "Second", "Idle"));
+}
+
+TEST_F(AnimatorTest, LayersAndBlendsAddUp)
+{
+    Author(R"(Clip { name: "Idle"; loop: true; Motion { x: 1 } }
+              Clip { layer: 1; autoplay: true; loop: true; Motion { x: 10 } }
+              Clip { blend: "x"; Motion { x: [-100, 100]; curve: Motion.Linear } })");
+    for (const auto& [value, shown] : {std::pair{0.F, 11.}, {0.5F, 61.}, {-7.F, -89.}}) {
+        animator->SetFloat("x", value);
+        Step();
+        EXPECT_FLOAT_EQ(ShownX(), shown);
+    }
+}
+
+TEST_F(AnimatorTest, EventsFireInOrderOnceAPassHoweverLongTheFrame)
+{
+    Author(R"(speed: 45
+              Clip { name: "Idle"; loop: true
+                     ClipEvent { time: 0.9; onReached: box.trail += "c" }
+                     ClipEvent { time: 0.4; onReached: box.trail += "b" }
+                     ClipEvent { time: 0; onReached: box.trail += "a" }
+                     ClipEvent { time: 0.4; method: "SetTrigger"; argument: "Called" } }
+              Clip { name: "Called"; layer: 1 })");
+    Step(3);
+    EXPECT_EQ(box->property("trail"), "abcabca");
+    EXPECT_THAT(entered, testing::Contains("Called"));
+}
+
+TEST_F(AnimatorTest, ALaterClipReplacesItsNamesakeAndAHiddenAnimatorWaits)
+{
+    Author(R"(Clip { name: "Hop"; length: 9 } Clip { name: "Hop"; length: 0.5 })");
+    EXPECT_EQ(animator->ClipLength("Hop"), 0.5F);
+    EXPECT_EQ(animator->ClipLength("Skip"), std::nullopt);
+
+    animator->Play("Hop");
+    box->SetActive(false);
+    Advance(1);
+    box->SetActive(true);
+    Advance(0.4F);
+    EXPECT_EQ(animator->CurrentClip(), "Hop");
+    Advance(0.2F);
+    EXPECT_EQ(animator->CurrentClip(), "");
+}
+
+} // namespace
+} // namespace Quillby
