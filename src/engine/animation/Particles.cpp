@@ -107,7 +107,7 @@ void Particles::Step()
 
 QSGNode* Particles::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*data*/)
 {
-    QSGNode* root = oldNode ? oldNode : new QSGNode;
+    QSGNode* root = oldNode ? oldNode : new SpriteGroupNode;
     QSGNode* child = root->firstChild();
     const auto dropChild = [&] { delete std::exchange(child, child->nextSibling()); };
     for (const Particle& particle : particles) {

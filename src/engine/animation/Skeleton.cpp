@@ -174,7 +174,7 @@ QSGNode* Skeleton::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*data
         rasterScale = wanted;
         if (wanted <= 0)
             return nullptr;
-        oldNode = new QSGNode;
+        oldNode = new SpriteGroupNode;
         for (size_t index = 0; index < art->pieces.size(); ++index)
             oldNode->appendChildNode(new SpriteNode);
     }

@@ -9,6 +9,10 @@ class QSGImageNode;
 
 namespace Quillby {
 
+/// The parent of several sprites. Under a plain QSGNode, the software renderer draws a child that changes without the
+/// transform, clip and opacity of its ancestors.
+using SpriteGroupNode = QSGTransformNode;
+
 class SpriteNode : public QSGTransformNode {
 public:
     SpriteNode();

@@ -49,6 +49,8 @@ TEST(Cast, ASkinRecoloursAndMirroringCarriesThePointsAcross)
     const auto feathers = [&] { return Camera::Capture().pixelColor(bird->mapToScene({125, 140}).toPoint()); };
     Step();
     EXPECT_GT(feathers().blue(), feathers().red() + 80);
+    Advance(0.5F);
+    EXPECT_GT(feathers().blue(), feathers().red() + 80) << "pieces that have moved are still drawn in place";
     bird->SetSkin("red");
     EXPECT_GT(feathers().red(), feathers().blue() + 80);
 
