@@ -3,7 +3,7 @@
 #include "core/analytics/AnalyticsDefines.h"
 #include "engine/async/Event.h"
 
-#include <QMap>
+#include <QVariantMap>
 
 namespace Quillby {
 
@@ -17,7 +17,7 @@ public:
     Event<QString> OnNudgelyIDChanged;
 
     bool HasUser() const { return !profileProperties.isEmpty(); }
-    QMap<QString, QString> ProfileProperties() const { return profileProperties; }
+    QVariantMap ProfileProperties() const { return profileProperties; }
     QString NudgelyID() const { return nudgelyID; }
 
     /// Throws ArgumentException for a null user.
@@ -29,7 +29,7 @@ public:
 private:
     bool UpdateProfileProperty(const QString& key, const QString& newValue);
 
-    QMap<QString, QString> profileProperties;
+    QVariantMap profileProperties;
     QString nudgelyID;
 };
 

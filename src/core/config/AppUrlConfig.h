@@ -4,10 +4,13 @@
 
 namespace Quillby {
 
+class AssetFields;
+
 /// The addresses that the app opens but does not compute: store and web pages, support contacts and the school sign-on.
 /// A deployment sets them in the resource "Core/AppUrlConfig"; the Router holds the loaded copy.
 struct AppUrlConfig {
     static AppUrlConfig Load();
+    void Describe(AssetFields& fields);
 
     QString CleverAuthUrl() const;
     QString GoogleAuthUrl() const;

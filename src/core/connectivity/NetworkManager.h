@@ -11,6 +11,7 @@ namespace Quillby {
 class ModalController;
 class SceneObject;
 class Timer;
+struct Error;
 struct HttpResponse;
 
 /// Tells whether the backend can be reached, by a periodic ping, and shows the dialogs of failed requests.
@@ -53,6 +54,10 @@ public:
     /// Opens the support desk's page, in the same way.
     void HandleSupportRequestParentGate() const;
 
+    /// The text for one error of a failed reply; empty when there is none for its attribute and code.
+    QString GetErrorMessageBody(const Error& error) const;
+    static QString GetErrorMessageAttribute(const QString& pointer);
+
 private:
     struct LostConnectionCaller {
         Callback<> onConfirm;
@@ -61,9 +66,11 @@ private:
     };
 
     Task<> Start();
+    QString ServerErrorBody(const HttpResponse& response) const;
     Task<> Ping();
     void ArmPingTimer();
     void ShowLostConnectionModal();
+    std::vector<LostConnectionCaller> TakeLostConnectionCallers();
     void HandleLostConnectionConfirmed();
     void HandleLostConnectionRetried();
 

@@ -76,11 +76,12 @@ private:
 
     Task<> OpenWorldAfterIntroVideo(WorldStateArgs args);
     Task<> HandleIntroVideoWatched(Course course);
-    static void Follow(const Interlude& interlude, Action onFinished);
+    void CloseVideo();
 
     AppUrlConfig urlConfig;
     QPointer<SceneObject> root;
     QPointer<Behaviour> state;
+    QPointer<Behaviour> videoState;
     bool isInitialized = false;
 };
 
