@@ -1,4 +1,30 @@
-int main()
+// quillby [LINK]
+
+#include "app/StartupScene.h"
+#include "core/config/AppUrlConfig.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/device/DeepLinks.h"
+#include "engine/device/SingleInstance.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv)
 {
-    return 0;
+    using namespace Quillby;
+
+    Engine::PrepareProcess();
+    SetApplicationIdentity();
+    const QGuiApplication application(argc, argv);
+
+    const QString link = QGuiApplication::arguments().value(1);
+    SingleInstance instance;
+    if (!instance.Claim(link))
+        return 0;
+    DeepLinks::SetLaunchUrl(link);
+    Guarded([] { DeepLinks::RegisterScheme(AppUrlConfig::Load().baseDeepLinkUrlScheme); });
+
+    Engine engine;
+    CreateStartupScene();
+    return engine.Run();
 }

@@ -25,7 +25,8 @@ void Require(bool condition, const QString& failure)
 
 } // namespace
 
-LocalBackend::LocalBackend(QString bundleFolder) : bundleFolder{std::move(bundleFolder)}
+LocalBackend::LocalBackend(QString bundleFolder, const QString& dataFolder)
+    : folder{dataFolder.isEmpty() ? ownFolder.path() : dataFolder}, bundleFolder{std::move(bundleFolder)}
 {
     server.setStandardErrorFile(folder.filePath(LOG_FILE), QIODevice::Append);
     // A test that crashes must not leave its backend behind.

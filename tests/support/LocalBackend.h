@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,7 +17,8 @@ public:
         QString endMessage = "All done!";
     };
 
-    explicit LocalBackend(QString bundleFolder = {});
+    /// Given another backend's `dataFolder`, it serves the same accounts.
+    explicit LocalBackend(QString bundleFolder = {}, const QString& dataFolder = {});
     Q_DISABLE_COPY_MOVE(LocalBackend)
     ~LocalBackend();
 
@@ -41,7 +43,8 @@ private:
     void ReservePort();
     int RunCommand(const QStringList& arguments, const QString& input = {}) const;
 
-    QTemporaryDir folder;
+    QTemporaryDir ownFolder;
+    QDir folder;
     QString bundleFolder;
     QProcess server;
     quint16 port = 0;

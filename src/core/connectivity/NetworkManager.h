@@ -3,6 +3,7 @@
 #include "core/modal/ModalArgs.h"
 #include "engine/async/Event.h"
 #include "engine/async/Task.h"
+#include "toolkit/utils/Timer.h"
 
 #include <QPointer>
 
@@ -10,7 +11,6 @@ namespace Quillby {
 
 class ModalController;
 class SceneObject;
-class Timer;
 struct Error;
 struct HttpResponse;
 
@@ -28,8 +28,8 @@ public:
     /// The last sign-in came from the school's form. Chooses the school's texts and addresses.
     bool isSchoolLogin = false;
 
-    /// Starts the periodic checks. `root` becomes the parent of the dialogs.
-    void InitializeAsync(SceneObject* root);
+    /// Starts the periodic checks. `rootObject` becomes the parent of the dialogs.
+    void InitializeAsync(SceneObject* rootObject);
 
     /// A fresh check, behind the input blocker.
     Task<bool> IsOffline();
@@ -68,9 +68,8 @@ private:
     Task<> Start();
     QString ServerErrorBody(const HttpResponse& response) const;
     Task<> Ping();
-    void ArmPingTimer();
+    void EndCheck(bool foundBackend);
     void ShowLostConnectionModal();
-    std::vector<LostConnectionCaller> TakeLostConnectionCallers();
     void HandleLostConnectionConfirmed();
     void HandleLostConnectionRetried();
 
@@ -80,7 +79,7 @@ private:
     QPointer<ModalController> modalController;
     QPointer<ModalController> lostConnectionModal;
     std::vector<LostConnectionCaller> lostConnectionCallers;
-    std::shared_ptr<Timer> pingTimer;
+    Timer pingTimer;
 };
 
 } // namespace Quillby

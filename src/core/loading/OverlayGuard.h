@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 
 namespace Quillby {
+
+class LoadingManager;
 
 /// Shows an overlay for as long as it lives. Overlays are counted, so guards nest.
 class [[nodiscard]] OverlayGuard {
@@ -31,6 +34,7 @@ public:
 private:
     static QString PathFor(const QString& identifier);
 
+    QPointer<LoadingManager> manager;
     QString path;
     mutable bool hasProgress = false;
 };

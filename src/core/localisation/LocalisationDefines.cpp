@@ -5,6 +5,11 @@
 
 namespace Quillby::LocalisationDefines {
 
+void Initialise()
+{
+    Localiser::Initialise(TABLE_PATH, DEFAULT_CULTURE);
+}
+
 QString Get(qint32 key)
 {
     if (const auto text = Localiser::GetLocalisedString(key))

@@ -12,6 +12,9 @@ namespace Quillby::LocalisationDefines {
 inline constexpr auto TABLE_PATH = "Localisation/";
 inline constexpr auto DEFAULT_CULTURE = "en-US";
 
+/// Loads the default culture's table.
+void Initialise();
+
 /// The text in the current culture. A missing one is logged, and is empty.
 QString Get(qint32 key);
 

@@ -19,9 +19,9 @@ struct ModalButton {
 /// The description of one dialog.
 struct ModalArgs {
     QString title;
-    /// Rich text: pass whatever a user typed or a server sent through `toHtmlEscaped()`.
+    /// Rich text: pass whatever a user typed or a server sent through Label::Escape.
     QString body;
-    /// The id of a link in the body, `<a href="ID">`, and what a click on it runs.
+    /// The id of a link in the body, `<link="ID">`, and what a click on it runs.
     QString bodyLink;
     Action bodyAction;
     Sprite image;

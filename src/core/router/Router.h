@@ -13,6 +13,7 @@ namespace Quillby {
 class Behaviour;
 class SceneObject;
 class VideoDefinition;
+struct Profile;
 
 /// The one service that changes the screen. It keeps a single screen state under the root and replaces it, with
 /// everything in it, on every navigation.
@@ -22,7 +23,7 @@ class Router {
 public:
     using Course = std::shared_ptr<CourseDefinition>;
 
-    void Initialize(SceneObject* root);
+    void Initialize(SceneObject* rootObject);
     bool IsInitialized() const { return isInitialized; }
     const AppUrlConfig& UrlConfig() const { return urlConfig; }
     /// The current screen state; null before the first navigation.
@@ -44,15 +45,19 @@ public:
     void GoToWorld(Course course, int startPage = 0, bool shouldUseLatestUnlock = true);
     void GoToWorldViewAndLaunchActivity(LaunchData launchData, int startPage);
 
-    /// Activates a learner and opens their course, or home. An empty slot stands for the first occupied one.
+    /// Activates a learner and opens their course, or home when there is no course or no learner.
     void ActivateProfileAndRedirect(int index);
+    /// An empty slot stands for the first occupied one. Null when all are empty.
+    static std::shared_ptr<Profile> ActivateProfile(int index);
+    /// The course played last, or else the one to begin with; null for none.
+    static Course CourseToResume(Profile& learner);
 
     /// Opens a dialog that each of its buttons closes. The buttons' own actions are skipped once `owner` is gone.
     void OpenModalUnderRoot(ModalArgs modalArgs, const Owner& owner = Owner::App());
     /// Opens the grown-up gate over the current screen.
     void OpenParentalGate(Action onSuccess);
     /// Plays a video over the current screen. `onContinue` follows its end and `onFailed` a failed load; going back
-    /// runs neither.
+    /// runs neither. A navigation closes it.
     Task<> CreateVideoState(std::shared_ptr<VideoDefinition> videoDefinition, Action onContinue, Action onFailed = {});
 
     /// Points a learner who has only watched the course's intro video at its first activity.

@@ -6,7 +6,8 @@
 
 namespace Quillby {
 
-/// Stands in for the install-attribution service's SDK: each call goes to the ServiceLog, and nothing leaves the device.
+/// Stands in for the install-attribution service's SDK: each call goes to the ServiceLog, and nothing leaves the
+/// device.
 class AttriboSdk {
 public:
     static constexpr auto SERVICE = "attribution";

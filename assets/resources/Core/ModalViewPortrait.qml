@@ -1,0 +1,1 @@
+DialogSheet { sheetWidth: 580; stacked: true }

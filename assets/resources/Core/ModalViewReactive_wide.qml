@@ -1,0 +1,1 @@
+ModalViewReactive { sheetWidth: 880 }

@@ -1,0 +1,10 @@
+#include "app/routes/Routing.h"
+
+namespace Quillby {
+
+void Router::OpenWorld(WorldStateArgs /*args*/)
+{
+    LogMissingScreen("WorldState");
+}
+
+} // namespace Quillby

@@ -1,0 +1,121 @@
+#include "core/startup/Singleton.h"
+#include "engine/async/FrameLoop.h"
+#include "engine/device/DeepLinks.h"
+#include "engine/device/UrlOpener.h"
+#include "engine/ui/InputField.h"
+#include "learners/account/AccountManager.h"
+#include "onboarding/environment/EnvironmentSelectState.h"
+#include "onboarding/school/SchoolOnboardingState.h"
+#include "support/Journey.h"
+
+namespace Quillby {
+namespace {
+
+class SchoolSignIn : public Journey {
+protected:
+    SchoolSignIn()
+    {
+        GivenSchoolUser("Sam");
+        AllowError("this build has no");
+    }
+
+    static AccountManager& Account() { return Singleton::Get().Account(); }
+};
+
+TEST_F(SchoolSignIn, AWrongPasswordIsExplainedAndTheRightOneSignsIn)
+{
+    Launch();
+    Driver::Screenshot("environment-select");
+    Tap("At school");
+    Fill("EmailField", SCHOOL_USERNAME);
+    EXPECT_FALSE(WaitFor("LoginButton")->GetComponent<Selectable>()->IsInteractable());
+    Fill("PasswordField", "not-the-password");
+    Driver::Screenshot("school-sign-in");
+
+    AllowFailedRequests();
+    Tap("Sign in");
+    WaitFor("That username and password don't match. Try again, or ask your teacher for help.");
+    Driver::Screenshot("school-sign-in-refused");
+    Tap("OK");
+    EXPECT_EQ(WaitFor("EmailField")->GetComponent<InputField>()->Text(), SCHOOL_USERNAME);
+
+    Fill("PasswordField", PASSWORD);
+    Driver::PressKey(Qt::Key_Return);
+    Settle();
+    ASSERT_TRUE(ActiveLearner());
+    EXPECT_EQ(ActiveLearner()->name, "Sam");
+    EXPECT_TRUE(Account().IsSchoolUser());
+}
+
+TEST_F(SchoolSignIn, AFamilyIsNotTakenForTheSchoolThatTimedOutBeforeIt)
+{
+    Launch(backend.SignOnLink(SCHOOL_USERNAME, PASSWORD));
+    Account().SetSchoolFlag(true);
+    ASSERT_TRUE(ActiveLearner());
+
+    FrameLoop::Step(1201);
+    WaitFor<EnvironmentSelectState>();
+    EXPECT_FALSE(Account().HasUser());
+    Tap("At home");
+    EXPECT_FALSE(Account().IsSchoolUser());
+}
+
+TEST_F(SchoolSignIn, TheSignOnPageOpensInTheBrowserAndItsLinkSignsIn)
+{
+    const RecordingUrlOpener browser;
+    Launch();
+    Tap("At school");
+
+    GoOffline();
+    Tap("Sign in with Google");
+    Tap("Try again");
+    WaitFor("Try again");
+    Driver::Advance(0.5F);
+    Driver::Screenshot("lost-connection");
+    Tap("OK");
+    EXPECT_TRUE(browser.urls.isEmpty());
+
+    GoOnline();
+    Tap("Sign in with Google");
+    Tap("Sign in with Clever");
+    EXPECT_EQ(browser.urls, (QStringList{backend.Url() + "/auth/google_oauth2?origin=zeb",
+                                         backend.Url() + "/auth/clever?origin=zeb"}));
+
+    DeepLinks::Activate(backend.SignOnLink(SCHOOL_USERNAME, PASSWORD) + "#_=_");
+    Settle();
+    ASSERT_TRUE(ActiveLearner());
+    EXPECT_EQ(ActiveLearner()->name, "Sam");
+}
+
+TEST_F(SchoolSignIn, AFailedSignOnAtLaunchLeavesAWayOn)
+{
+    AllowError("CleverDeepLinkHandler Error: denied");
+    Launch("zeb://login/failure?error=denied");
+    EXPECT_TRUE(Sees("We couldn't sign you in"));
+    Driver::Screenshot("sign-on-failed");
+    Tap("OK");
+
+    Tap("At school");
+    EXPECT_TRUE(Account().IsSchoolUser());
+    Tap("BackButton");
+    WaitFor<EnvironmentSelectState>();
+    EXPECT_FALSE(Account().IsSchoolUser());
+    EXPECT_FALSE(Driver::Find<SchoolOnboardingState>());
+}
+
+TEST_F(SchoolSignIn, ASessionLeftInTheBackgroundEndsAtTheNextStart)
+{
+    EarlierRun([this] {
+        Launch(backend.SignOnLink(SCHOOL_USERNAME, PASSWORD));
+        ASSERT_TRUE(Account().HasUser());
+        FrameLoop::OnPause().Raise(true);
+    });
+
+    Launch();
+    WaitFor<EnvironmentSelectState>();
+    EXPECT_FALSE(Account().HasUser());
+    EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 1);
+}
+
+} // namespace
+} // namespace Quillby
