@@ -2,8 +2,22 @@
 
 #include "core/persistence/RecordSchema.h"
 #include "learners/account/AccountDefines.h"
+#include "toolkit/forms/AbstractFormField.h"
 
 namespace Quillby {
+
+User::User(const FormFields& fields, bool shouldAddPlatform)
+{
+    const auto valueOf = [&](const QString& name) {
+        const AbstractFormField* field = fields.value(name);
+        return field ? field->GetStringValue() : QString{};
+    };
+    email = valueOf(EMAIL_FIELD);
+    password = valueOf(PASSWORD_FIELD);
+    passwordConfirmation = valueOf(CONFIRM_PASSWORD_FIELD);
+    if (shouldAddPlatform)
+        GetCurrentPlatform();
+}
 
 const RecordSchema& User::TypeSchema()
 {
