@@ -1,5 +1,6 @@
 // Shows one template on its own, in a window or as a PNG, for whoever is drawing it.
 
+#include "core/localisation/LocalisationDefines.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/async/FrameLoop.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     Engine engine({size.value(0).toInt(), size.value(1).toInt()});
     const auto source = Resources::CompileTemplate(QUrl::fromLocalFile(QFileInfo(files[0]).absoluteFilePath()));
     try {
+        LocalisationDefines::Initialise();
         Scene::Instantiate(source.get());
     } catch (...) {
         Log::Exception(std::current_exception());

@@ -12,7 +12,7 @@ class Texts : public QObject {
     QML_SINGLETON
 
 public:
-    /// Loads the tables unless start-up has, so that a template shown on its own has its texts too.
+    /// Loads the tables unless start-up has, so that a template made without the app has its texts too.
     explicit Texts(QObject* parent = nullptr);
 
     /// A missing text is logged, and is empty.

@@ -17,7 +17,7 @@ namespace {
 
 QStringList& Folders()
 {
-    static QStringList folders{ShareFolder() + "/resources", ShareFolder() + "/generated"};
+    static QStringList folders{ShareFolder() + "/resources", ShareFolder() + "/generated", ShareFolder() + "/texts"};
     return folders;
 }
 
