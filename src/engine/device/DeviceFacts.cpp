@@ -1,7 +1,7 @@
 #include "engine/device/DeviceFacts.h"
 
+#include "engine/Engine.h"
 #include "engine/device/DataFolder.h"
-#include "engine/device/DeviceScreen.h"
 
 #include <QDir>
 #include <QNetworkInterface>
@@ -48,8 +48,7 @@ bool HasSensor(const QString& reading)
 
 bool IsDrawnByOpenGl()
 {
-    const auto* window = qobject_cast<QQuickWindow*>(DeviceScreen::Window());
-    return window && window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
+    return Engine::Instance().Window().rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "engine/device/DeviceScreen.h"
 
+#include "engine/Engine.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QScreen>
-#include <QWindow>
 
 namespace Quillby::DeviceScreen {
 
@@ -30,20 +32,15 @@ void KeepAwake(bool awake)
 
 } // namespace
 
-QWindow* Window()
-{
-    return QGuiApplication::topLevelWindows().value(0);
-}
-
 QSize Size()
 {
-    const QWindow* window = Window();
-    return window ? window->size() * window->devicePixelRatio() : QSize(0, 0);
+    const QWindow& window = Engine::Instance().Window();
+    return window.size() * window.devicePixelRatio();
 }
 
 float Dpi()
 {
-    const QScreen* screen = Window() ? Window()->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = Engine::Instance().Window().screen();
     return screen ? static_cast<float>(screen->physicalDotsPerInch() * screen->devicePixelRatio()) : 0;
 }
 

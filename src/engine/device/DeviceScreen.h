@@ -4,8 +4,6 @@
 #include <QSize>
 #include <QtQml/qqmlregistration.h>
 
-class QWindow;
-
 /// The screen as the app meets it, which on a desktop is its window.
 namespace Quillby::DeviceScreen {
 Q_NAMESPACE
@@ -18,8 +16,6 @@ Q_ENUM_NS(ScreenOrientation)
 constexpr int NEVER_SLEEP = -1;
 constexpr int SYSTEM_SLEEP_SETTING = -2;
 
-/// Null until the app has one.
-QWindow* Window();
 /// In pixels.
 QSize Size();
 float Dpi();

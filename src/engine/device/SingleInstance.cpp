@@ -1,15 +1,15 @@
 #include "engine/device/SingleInstance.h"
 
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/DeepLinks.h"
-#include "engine/device/DeviceScreen.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLocalSocket>
+#include <QQuickWindow>
 #include <QThread>
-#include <QWindow>
 
 namespace Quillby {
 
@@ -58,8 +58,7 @@ void SingleInstance::AcceptLaunches()
             [socket] {
                 const QString link = QString::fromUtf8(socket->readAll());
                 socket->deleteLater();
-                if (QWindow* window = DeviceScreen::Window())
-                    window->requestActivate();
+                Engine::Instance().Window().requestActivate();
                 if (!link.isEmpty())
                     Guarded([&link] { DeepLinks::Activate(link); });
             },
