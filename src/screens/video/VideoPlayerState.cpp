@@ -86,7 +86,8 @@ void VideoPlayerState::Update()
         if (videoPlayer->Frame() >= bufferedEndFrame)
             VideoEnded();
     } else if (!isPausedByUser) {
-        Log::Warning("VideoPlayerState Update: VideoPlayer is not playing, but VideoEnded was never called! Ending playback now.");
+        Log::Warning("VideoPlayerState Update: VideoPlayer is not playing, but VideoEnded was never called! Ending "
+                     "playback now.");
         VideoEnded();
     }
 }

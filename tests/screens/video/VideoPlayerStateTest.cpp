@@ -25,7 +25,8 @@ struct VideoPlayerStateTest : testing::Test {
     VideoPlayerStateTest()
     {
         const QByteArray payload = R"({"videoClip": "video.mp4"})";
-        server.Add("good", {{"payload.json", payload}, {"video.mp4", *DataFolder::Read(TestMedia::Video().toLocalFile())}});
+        server.Add("good",
+                   {{"payload.json", payload}, {"video.mp4", *DataFolder::Read(TestMedia::Video().toLocalFile())}});
         server.Add("corrupt", {{"payload.json", payload}, {"video.mp4", "not a film"}});
         server.Add("empty", {{"payload.json", "{}"}});
         BundleStore::Instance().Open(server.manifest, server.Url(), server.CacheFolder());
@@ -143,7 +144,8 @@ TEST_F(VideoPlayerStateTest, SkippingCompletesOnceAndBackDoesNot)
 
 TEST_F(VideoPlayerStateTest, WhatCannotBePlayedNeverLeavesTheChildWaiting)
 {
-    for (const auto& [identifier, outcome] : {std::pair("empty", "back"), {"unknown", "back"}, {"corrupt", "complete"}}) {
+    for (const auto& [identifier, outcome] :
+         {std::pair("empty", "back"), {"unknown", "back"}, {"corrupt", "complete"}}) {
         Open(identifier);
         EXPECT_EQ(events, QStringList{outcome}) << identifier;
     }
