@@ -37,7 +37,7 @@ Sky {
 
     clouds: !roofed
     sun: !roofed
-    sunAcross: mirrored !== ["savannah", "pond", "meadow"].includes(place) ? 0.34 : 0.7
+    sunAcross: mirrored !== (place === "savannah" || place === "pond" || place === "meadow") ? 0.34 : 0.7
 
     Picture {
         anchors.bottom: parent.bottom

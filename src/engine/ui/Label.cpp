@@ -116,6 +116,8 @@ void Label::Restyle()
     if (!isComponentComplete())
         return;
     auto& item = Drawing<QQuickText>();
+    // Text is drawn scaled to the window, where hinted letter spacing comes out uneven.
+    font.setHintingPreference(QFont::PreferNoHinting);
     item.setFont(font);
     item.setHAlign(static_cast<QQuickText::HAlignment>(horizontalAlignment));
     item.setVAlign(static_cast<QQuickText::VAlignment>(verticalAlignment));
