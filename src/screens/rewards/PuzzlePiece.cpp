@@ -15,7 +15,6 @@ namespace {
 constexpr qreal SIDE = 1000;
 constexpr qreal HALF = SIDE / 2;
 constexpr qreal EDGE_WIDTH = 9;
-constexpr qreal PICTURE_MARGIN = 50;
 constexpr int MIDDLE = 4;
 
 QPainterPath Disc(QPointF centre, qreal radius)
@@ -80,8 +79,7 @@ QSGNode* PuzzlePiece::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*d
         painter.translate(-bounds.topLeft());
         painter.fillPath(outline, color);
         if (const QSizeF natural = Rasteriser::NaturalSize(sprite); !natural.isEmpty()) {
-            const qreal room = SIDE - 2 * PICTURE_MARGIN;
-            QRectF area{{}, natural.scaled(room, room, Qt::KeepAspectRatio)};
+            QRectF area{{}, natural.scaled(SIDE, SIDE, Qt::KeepAspectRatioByExpanding)};
             area.moveCenter({});
             painter.setClipPath(outline);
             painter.drawImage(area, Rasteriser::Draw(sprite, (area.size() * pixels).toSize()));
