@@ -48,7 +48,7 @@ Toy {
             z: hat.z
             width: 144; height: 144
 
-            Rectangle { anchors.fill: parent; radius: width / 2; color: "#b3ffffff"; border { width: 5; color: "white" } }
+            Rectangle { anchors.fill: parent; radius: width / 2; color: "#e6fff8e8"; border { width: 5; color: "white" } }
 
             Treat {
                 id: hat

@@ -10,6 +10,7 @@ Toy {
     place: "garden"
     mood: "morning"
     tune: "garden"
+    sun: false
     invitation: "Voice/toy-snail"
 
     Snail {
@@ -49,14 +50,15 @@ Toy {
     }
 
     Treat {
-        x: 830; y: 440; width: 140; height: 140
+        x: 822; y: 626
         target: snail.mouth
         reach: 150
         onOffered: snail.animator.Play("Open")
         onWithdrawn: snail.animator.Play("Idle")
         onGiven: { snail.animator.Play("Eat"); munch.play() }
 
-        Picture { anchors.fill: parent; source: "art/leaf.svg" }
+        Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.cream }
+        Picture { anchors { fill: parent; margins: 12 } source: "art/leaf.svg" }
     }
 
     Repeater {
@@ -68,7 +70,7 @@ Toy {
             required property int index
             required property var modelData
 
-            x: 172 + index * 140; y: 626
+            x: 82 + index * 140; y: 626
             target: shell
             reach: 260
             onGiven: {

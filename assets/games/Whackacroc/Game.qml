@@ -15,6 +15,7 @@ Toy {
     place: "meadow"
     tune: "pond"
     dressed: false
+    sun: false
     invitation: "Voice/toy-crocodiles"
 
     Picture { x: 512 - width / 2; y: 330; width: Math.max(toy.width + 80, 1240); height: 440; preserveAspect: false; source: "art/pond.svg" }
