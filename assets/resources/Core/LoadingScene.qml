@@ -14,7 +14,7 @@ Overlay {
 
     LoadingView { canvasGroup: root; circle: disc.circle; progressBarContainer: meter; progressBar: bar.fill; progressValue: percentage }
 
-    Backdrop { id: backdrop }
+    Backdrop { id: backdrop; sun: false }
     SpinnerDisc { id: disc; anchors.horizontalCenter: parent.horizontalCenter; y: root.height - 620 }
     Row {
         id: path

@@ -11,6 +11,7 @@ SceneObject {
     EnvironmentSelectView { homeEnvironmentButton: home; schoolEnvironmentButton: school }
 
     Backdrop { place: "meadow"; sun: false }
+    SoundCue { sound: "Voice/home-or-school"; spoken: true; playWhenShown: true; delay: 1 }
 
     Giraffe {
         id: giraffe
@@ -39,7 +40,7 @@ SceneObject {
         id: choice
 
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -44
+        anchors.verticalCenterOffset: root.height > root.width ? -130 : -44
         spacing: 32
 
         Wordmark { anchors.horizontalCenter: parent.horizontalCenter; size: 72 }
