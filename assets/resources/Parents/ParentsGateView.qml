@@ -1,0 +1,78 @@
+import QtQuick
+import Quillby
+import Quillby.Characters
+import Quillby.Kit
+
+GrownUpPage {
+    id: root
+
+    title: "Ask a grown-up"
+    sheetWidth: portrait ? 600 : 880
+    sortingOrder: 100
+
+    ParentsGateView {
+        canvasGroup: root
+        birthYearInputField: year
+        backButton: root.backButton
+        continueButton: proceed
+        onAnswerRefused: shake.restart()
+    }
+
+    SoundCue { sound: "Voice/ask-a-grown-up"; spoken: true; playWhenShown: true; delay: 0.3 }
+    SoundCue { sound: "Sounds/wrong"; when: shake.running }
+    SoundCue { sound: "Sounds/unlock"; when: !root.interactable }
+
+    LayoutGroup {
+        flow: LayoutGroup.Wrap
+        spacing: 40
+
+        LayoutGroup {
+            width: 420
+            flow: LayoutGroup.Vertical
+            spacing: 20
+
+            LayoutGroup {
+                spacing: Theme.gap
+                alignment: Qt.AlignBottom
+
+                Tortoise { height: 128 }
+                Icon { name: root.interactable ? "lock" : "unlock"; size: 72; color: Theme.purple }
+            }
+
+            BodyText { width: parent.width; text: "This part is for grown-ups. To go on, enter the year you were born." }
+
+            FormInput {
+                id: year
+
+                objectName: "BirthYear"
+                width: 280
+                boxHeight: 84
+                hint: "YYYY"
+                contentType: InputField.IntegerNumber
+                characterLimit: 4
+                horizontalAlignment: Qt.AlignHCenter
+                font.pixelSize: 48
+                font.letterSpacing: 8
+                transform: Translate { id: nudge }
+
+                SequentialAnimation {
+                    id: shake
+
+                    NumberAnimation { target: nudge; property: "x"; to: -18; duration: 60 }
+                    NumberAnimation { target: nudge; property: "x"; to: 0; duration: 600; easing.type: Easing.OutElastic }
+                }
+            }
+
+            PillButton { id: proceed; objectName: "ContinueButton"; width: 280; text: "Continue" }
+        }
+
+        Block {
+            width: pad.width + 40
+            height: pad.height + 40
+            radius: Theme.radius
+
+            StyledKeyboard { focus: year }
+            NumberPad { id: pad; anchors.centerIn: parent; keySize: 92 }
+        }
+    }
+}

@@ -1,0 +1,65 @@
+#include "screens/gate/ParentsGateController.h"
+
+#include "screens/gate/ParentsGateView.h"
+
+namespace Quillby {
+namespace {
+
+constexpr int TRIES = 2;
+constexpr float ACCEPT_DELAY = 0.5F;
+
+} // namespace
+
+void ParentsGateController::Initialize()
+{
+    parentsGateView = CreateChild<ParentsGateView>("Parents/ParentsGateView");
+    InputField* input = parentsGateView->BirthYearInputField();
+    parentsGateView->Back()->OnClick.Subscribe(this, [this] { OnDenied.Raise(); });
+    parentsGateView->ContinueButton()->OnClick.Subscribe(this, [this, input] { ProcessYear(input->Text()); });
+    input->OnSubmit.Subscribe(this, &ParentsGateController::ProcessYear);
+    chances = TRIES;
+    acceptTimer = Timer(ACCEPT_DELAY);
+    StartGate();
+}
+
+void ParentsGateController::StartGate()
+{
+    parentsGateView->BirthYearInputField()->SetText({});
+    parentsGateView->BirthYearInputField()->Select();
+    --chances;
+}
+
+void ParentsGateController::ProcessYear(const QString& year)
+{
+    switch (GetValidationState(year)) {
+    case ValidationState::Pending: break;
+    case ValidationState::Success:
+        parentsGateView->GetCanvasGroup()->SetInteractable(false);
+        acceptTimer.Start({this, [this] { AcceptedTimerComplete(); }});
+        break;
+    case ValidationState::Failure:
+        if (chances > 0) {
+            Q_EMIT parentsGateView->answerRefused();
+            StartGate();
+        } else {
+            OnDenied.Raise();
+        }
+        break;
+    }
+}
+
+ParentsGateController::ValidationState ParentsGateController::GetValidationState(const QString& year) const
+{
+    if (year.size() != birthYearLength)
+        return ValidationState::Pending;
+    // Plain digits and the Gregorian calendar, whatever the locale. Anything else reads as the year 0.
+    const int age = QDate::currentDate().year() - year.toInt();
+    return minAge <= age && age <= maxAge ? ValidationState::Success : ValidationState::Failure;
+}
+
+void ParentsGateController::AcceptedTimerComplete()
+{
+    OnAccepted.Raise();
+}
+
+} // namespace Quillby

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "toolkit/hierarchy/HierarchyBehaviour.h"
+#include "toolkit/utils/Timer.h"
+
+namespace Quillby {
+
+class ParentsGateView;
+
+/// Keeps children out of what is meant for grown-ups: asks for a year of birth, and allows two tries at an adult's.
+/// It only reports; its owner destroys it.
+class ParentsGateController : public HierarchyBehaviour {
+    Q_OBJECT
+
+public:
+    enum class ValidationState { Pending, Success, Failure };
+
+    void Initialize();
+    /// Begins a try.
+    void StartGate();
+    void ProcessYear(const QString& year);
+    ValidationState GetValidationState(const QString& year) const;
+    void AcceptedTimerComplete();
+
+    /// Raised a moment after a right answer.
+    Event<> OnAccepted;
+    Event<> OnDenied;
+
+private:
+    ParentsGateView* parentsGateView = nullptr;
+    Timer acceptTimer;
+    /// The tries left after the current one.
+    int chances = 0;
+    int birthYearLength = 4;
+    // Both are accepted.
+    int minAge = 18;
+    int maxAge = 110;
+};
+
+} // namespace Quillby
