@@ -14,11 +14,19 @@ SceneObject {
     implicitWidth: column.width
     implicitHeight: column.height
 
-    component Characters: Repeater {
-        KeyCap {
-            required property string modelData
+    component KeyRun: Row {
+        property alias model: repeater.model
 
-            text: modelData
+        spacing: 8
+
+        Repeater {
+            id: repeater
+
+            KeyCap {
+                required property string modelData
+
+                text: modelData
+            }
         }
     }
 
@@ -27,16 +35,12 @@ SceneObject {
 
         spacing: 8
 
-        Row {
-            spacing: 8
-
-            Characters { model: root.rows[0].split("") }
-        }
+        KeyRun { model: root.rows[0].split("") }
 
         Row {
             spacing: 8
 
-            Characters { model: root.rows[1].split("") }
+            KeyRun { model: root.rows[1].split("") }
             KeyCap { icon: "backspace"; special: OnScreenKeyboard.Backspace }
         }
 
@@ -44,7 +48,7 @@ SceneObject {
             spacing: 8
 
             KeyCap { icon: "shift"; special: OnScreenKeyboard.Caps }
-            Characters { model: root.rows[2].split("") }
+            KeyRun { model: root.rows[2].split("") }
         }
 
         Row {

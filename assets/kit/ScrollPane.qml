@@ -6,7 +6,7 @@ import Quillby
 ScrollView {
     id: root
 
-    default property alias items: column.data
+    default property alias items: column.items
     property alias spacing: column.spacing
     property alias padding: column.padding
     readonly property alias column: column

@@ -25,7 +25,6 @@ Dropdown {
             currentIndex: root.value
             highlightMoveDuration: 0
             highlightMoveVelocity: -1
-            highlight: Rectangle { radius: 12; color: Qt.alpha(Theme.teal, 0.18) }
             delegate: Pressable {
                 id: row
 
@@ -36,6 +35,13 @@ Dropdown {
                 height: root.rowHeight
                 activeFocusOnTab: false
                 onClicked: root.choose(index)
+
+                Rectangle {
+                    anchors.fill: parent
+                    visible: row.index === root.value
+                    radius: 12
+                    color: Qt.alpha(Theme.teal, 0.18)
+                }
 
                 BodyText {
                     anchors.fill: parent

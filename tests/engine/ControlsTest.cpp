@@ -24,7 +24,8 @@ Control* LoadControl(const QString& qml)
 TEST(InputFields, ValidateWhatIsTypedOrPastedAtTheCaretUpToTheLimit)
 {
     auto* input = LoadControl<InputField>("InputField { width: 300; height: 60; text: 'CT'; characterLimit: 6 }");
-    input->SetValidateInput(input, [](const QString&, int, QChar added) { return added.isLetter() ? added.toLower() : QChar{}; });
+    input->SetValidateInput(
+        input, [](const QString&, int, QChar added) { return added.isLetter() ? added.toLower() : QChar{}; });
     QStringList changes;
     input->OnValueChanged.Subscribe(input, [&](const QString& text) { changes << text; });
     input->Select();
@@ -41,8 +42,8 @@ TEST(InputFields, ValidateWhatIsTypedOrPastedAtTheCaretUpToTheLimit)
 
 TEST(InputFields, KeepAPasswordOffTheClipboardAndCanTakeTheFocusBack)
 {
-    auto* input = LoadControl<InputField>(
-        "LayoutGroup { InputField { width: 300; height: 60; text: 'secret'; contentType: InputField.Password } PillButton {} }");
+    auto* input = LoadControl<InputField>("LayoutGroup { InputField { width: 300; height: 60; text: 'secret'; "
+                                          "contentType: InputField.Password } PillButton {} }");
     input->OnDeselect.Subscribe(input, &InputField::Select);
     Tap(input);
     Clipboard::SetText("before");
@@ -58,7 +59,8 @@ TEST(InputFields, KeepAPasswordOffTheClipboardAndCanTakeTheFocusBack)
 
 TEST(Sliders, FollowThePointerAndTheKeysWithinTheirRange)
 {
-    auto* slider = LoadControl<Slider>("Slider { anchors.centerIn: parent; width: 440; height: 60; inset: 20; value: 7; maxValue: 10; wholeNumbers: true }");
+    auto* slider = LoadControl<Slider>("Slider { anchors.centerIn: parent; width: 440; height: 60; inset: 20; value: "
+                                       "7; maxValue: 10; wholeNumbers: true }");
     EXPECT_EQ(slider->Value(), 7);
     QList<float> values;
     slider->OnValueChanged.Subscribe(slider, [&](float value) { values << value; });
@@ -72,8 +74,8 @@ TEST(Sliders, FollowThePointerAndTheKeysWithinTheirRange)
 
 TEST(Dropdowns, OpenClearOfAMaskAndCloseOnAChoiceATapOutsideOrTheirEnd)
 {
-    auto* dropdown = LoadControl<Dropdown>(
-        "SceneObject { y: 690; width: 300; height: 70; clip: true; Select { value: 1; options: ['ant', 'bee', 'cat'] } }");
+    auto* dropdown = LoadControl<Dropdown>("SceneObject { y: 690; width: 300; height: 70; clip: true; Select { value: "
+                                           "1; options: ['ant', 'bee', 'cat'] } }");
     EXPECT_EQ(VisibleTexts(), QStringList{"bee"});
     Tap(dropdown);
     Screenshot("Dropdown");
@@ -125,7 +127,8 @@ TEST(ScrollViews, FollowTheKeyboard)
 
 TEST(LayoutGroups, LineUpTheActiveChildrenThatCodeAddsAndRemoves)
 {
-    auto* group = LoadControl<LayoutGroup>("LayoutGroup { width: 250; flow: LayoutGroup.Wrap; spacing: 10; padding: 5 }");
+    auto* group =
+        LoadControl<LayoutGroup>("LayoutGroup { width: 250; flow: LayoutGroup.Wrap; spacing: 10; padding: 5 }");
     QQmlComponent cell{qmlEngine(group)};
     cell.setData("import Quillby; SceneObject { width: 100; height: 50 }", {});
     QList<SceneObject*> cells;

@@ -39,9 +39,14 @@ TEST_F(ParentsGate, JudgesAYearByAdultAgeWhateverTheLocale)
 {
     using enum ParentsGateController::ValidationState;
     QLocale::setDefault(QLocale("th_TH"));
-    const QList<std::pair<QString, ParentsGateController::ValidationState>> cases{
-        {"199", Pending}, {"19855", Pending}, {"abcd", Failure}, {"+985", Failure}, {BornYearsAgo(17), Failure},
-        {BornYearsAgo(18), Success}, {BornYearsAgo(110), Success}, {BornYearsAgo(111), Failure}};
+    const QList<std::pair<QString, ParentsGateController::ValidationState>> cases{{"199", Pending},
+                                                                                  {"19855", Pending},
+                                                                                  {"abcd", Failure},
+                                                                                  {"+985", Failure},
+                                                                                  {BornYearsAgo(17), Failure},
+                                                                                  {BornYearsAgo(18), Success},
+                                                                                  {BornYearsAgo(110), Success},
+                                                                                  {BornYearsAgo(111), Failure}};
     for (const auto& [year, expected] : cases)
         EXPECT_EQ(gate->GetValidationState(year), expected) << year.toStdString();
 }

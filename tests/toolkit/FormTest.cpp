@@ -1,8 +1,8 @@
+#include "toolkit/forms/Form.h"
 #include "support/Driver.h"
 #include "support/LogRecorder.h"
-#include "toolkit/forms/DateOfBirthDropdownField.h"
-#include "toolkit/forms/Form.h"
 #include "toolkit/forms/AbstractValidator.h"
+#include "toolkit/forms/DateOfBirthDropdownField.h"
 #include "toolkit/forms/RadioField.h"
 #include "toolkit/forms/TextField.h"
 
@@ -112,15 +112,24 @@ TEST(Validators, JudgeTheirText)
     const QString length = "TextLengthValidator { min: 2; max: 3 }";
     const QString blackList = "BlackListValidator { blackListedWords: ['Zoë'] }";
     const QString match = "TextMatchValidator { textFieldToMatch: other }";
-    for (const Case& rule : QList<Case>{
-             {length, "a", false}, {length, "ab", true}, {length, "abc", true}, {length, "abcd", false},
-             {blackList, "ZOË", false}, {blackList, "Zoe\u0308", false}, {blackList, "Zoë B", true},
-             {"BlackListValidator { blackListedWords: ['Zoë']; ignoreCase: false }", "zoë", true},
-             {"RegexValidator { pattern: '[0-9]' }", "a1b", true}, {"RegexValidator { pattern: '^[0-9]' }", "a1b", false},
-             {match, "Same", true}, {match, "same", false}}) {
+    for (const Case& rule :
+         QList<Case>{{length, "a", false},
+                     {length, "ab", true},
+                     {length, "abc", true},
+                     {length, "abcd", false},
+                     {blackList, "ZOË", false},
+                     {blackList, "Zoe\u0308", false},
+                     {blackList, "Zoë B", true},
+                     {"BlackListValidator { blackListedWords: ['Zoë']; ignoreCase: false }", "zoë", true},
+                     {"RegexValidator { pattern: '[0-9]' }", "a1b", true},
+                     {"RegexValidator { pattern: '^[0-9]' }", "a1b", false},
+                     {match, "Same", true},
+                     {match, "same", false}}) {
         const SceneObject* input = Load(Format(
-            "InputField {{ text: '{}'; TextField {{}} {} InputField {{ text: 'Same'; TextField {{ id: other }} }} }}", rule.text, rule.validator));
-        EXPECT_EQ(input->GetComponent<TextField>()->Validate(), rule.isValid) << (rule.validator + rule.text).toStdString();
+            "InputField {{ text: '{}'; TextField {{}} {} InputField {{ text: 'Same'; TextField {{ id: other }} }} }}",
+            rule.text, rule.validator));
+        EXPECT_EQ(input->GetComponent<TextField>()->Validate(), rule.isValid)
+            << (rule.validator + rule.text).toStdString();
     }
 }
 

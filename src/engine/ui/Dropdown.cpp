@@ -18,6 +18,12 @@ Dropdown::Dropdown(QQuickItem* parent) : Button(parent)
     connect(this, &QQuickItem::activeFocusChanged, this, &Dropdown::Hide);
 }
 
+Dropdown::~Dropdown()
+{
+    // The focus and the visibility change while the base classes are taken down.
+    disconnect(this);
+}
+
 QStringList Dropdown::OptionTexts() const
 {
     QStringList texts;

@@ -24,6 +24,7 @@ class Dropdown : public Button {
 
 public:
     explicit Dropdown(QQuickItem* parent = nullptr);
+    ~Dropdown() override;
 
     const QList<DropdownOption>& Options() const { return options; }
     QStringList OptionTexts() const;

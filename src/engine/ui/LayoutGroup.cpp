@@ -41,6 +41,15 @@ void LayoutGroup::Arrange()
     }
 }
 
+QQmlListProperty<QObject> LayoutGroup::ItemList()
+{
+    const auto append = [](QQmlListProperty<QObject>* list, QObject* object) {
+        if (auto* item = qobject_cast<QQuickItem*>(object))
+            item->setParentItem(static_cast<QQuickItem*>(list->object));
+    };
+    return {this, nullptr, append, nullptr, nullptr, nullptr};
+}
+
 QList<LayoutGroup::Line> LayoutGroup::BreakIntoLines()
 {
     const qreal room = width() - 2 * padding;

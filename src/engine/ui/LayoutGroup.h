@@ -16,6 +16,9 @@ class LayoutGroup : public SceneObject {
     Q_PROPERTY(int alignment MEMBER alignment NOTIFY rulesChanged)
     /// In a vertical group, gives every child the full width.
     Q_PROPERTY(bool stretch MEMBER stretch NOTIFY rulesChanged)
+    /// For a template that hands its children on to a group inside it. Items join the group; behaviours stay with the
+    /// object in which they are written.
+    Q_PROPERTY(QQmlListProperty<QObject> items READ ItemList)
 
 public:
     /// Wrap fills rows as wide as the group, which makes a grid of children of one size.
@@ -40,6 +43,7 @@ private:
         QSizeF size{0, 0};
     };
 
+    QQmlListProperty<QObject> ItemList();
     QList<Line> BreakIntoLines();
 
     Flow flow = Horizontal;
