@@ -3,7 +3,6 @@
 #include "content/model/activities/ReviewWordCountConfig.h"
 #include "core/persistence/RecordSchema.h"
 #include "engine/assets/AssetJson.h"
-#include "engine/assets/Resources.h"
 
 namespace Quillby {
 
@@ -27,8 +26,8 @@ const RecordSchema& IncorrectWord::TypeSchema()
 
 int IncorrectWord::GetEvaluatedCount() const
 {
-    const QUrl table = Resources::Find(ReviewResourceDefines::WORD_COUNT_CONFIG, {"json"});
-    return AssetJson::Load<ReviewWordCountConfig>(table)->GetFinalCount(count);
+    const auto table = AssetJson::LoadResource<ReviewWordCountConfig>(ReviewResourceDefines::WORD_COUNT_CONFIG);
+    return table->GetFinalCount(count);
 }
 
 } // namespace Quillby

@@ -1,0 +1,226 @@
+#include "core/persistence/Persistence.h"
+#include "core/settings/SettingsManager.h"
+#include "core/startup/AlreadyInitializedException.h"
+#include "core/tasks/AccountTasks.h"
+#include "core/tasks/AssignmentTasks.h"
+#include "core/web/Endpoint.h"
+#include "core/web/HttpRequestExtensions.h"
+#include "learners/AccountFixture.h"
+#include "support/ScriptedServer.h"
+
+namespace Quillby {
+namespace {
+
+using AccountDefines::Persist::USER_PATH;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using SessionTest = AccountFixture;
+
+TEST_F(SessionTest, AGuestRegistersSignsOutAndFindsTheLearnerAgain)
+{
+    ASSERT_TRUE(Run(CreateGuestTask::Execute()));
+    EXPECT_EQ(account.GetUserStatus(), UserStatus::Guest);
+    const auto guestLearner = NewLearner("Guest");
+    guestLearner->gameRoomVisible = false;
+    ASSERT_TRUE(Run(CreateProfileTask::Execute(guestLearner)));
+    Complete("abc_1");
+    const int guestId = account.UserStore().User()->id;
+
+    const auto registration = Credentials();
+    ASSERT_TRUE(Run(RegistrationTask::Execute(registration)));
+    EXPECT_TRUE(account.UserLoggedIn());
+    EXPECT_EQ(account.UserStore().User()->id, guestId);
+    EXPECT_TRUE(Learner()->gameRoomVisible);
+    EXPECT_TRUE(registration->password.isNull() && registration->passwordConfirmation.isNull());
+    EXPECT_TRUE(log.Contains("Analytics event: RegisteredAccount"));
+
+    const auto oldSession = account.UserStore().User();
+    ASSERT_TRUE(Run(LogoutRequest::Execute()));
+    EXPECT_FALSE(Http::GetSuperHeaders().contains("Authorization"));
+    EXPECT_FALSE(Run(CleverLoginTask::Execute(guestId, oldSession->authenticationToken)));
+    network.DestroyModal();
+    Restart();
+    EXPECT_EQ(account.GetUserStatus(), UserStatus::Missing);
+    EXPECT_EQ(account.ProfileStore().GetProfilesCount(), 0);
+
+    ASSERT_TRUE(Run(LoginTask::Execute(Credentials())));
+    network.isLoggedIn = false;
+    Restart();
+    EXPECT_TRUE(network.isLoggedIn);
+    EXPECT_TRUE(Learner()->gameRoomVisible);
+    EXPECT_THAT(Completed(Learner()), ElementsAre("abc_1"));
+    EXPECT_TRUE(IsScreenFree());
+    EXPECT_THROW(Run(account.InitializeAsync()), AlreadyInitializedException);
+}
+
+TEST_F(SessionTest, AFailedSignInShowsWhyAndLeavesTheStoredAccount)
+{
+    SignUp();
+    const auto stored = account.UserStore().User();
+
+    for (const bool isOffline : {false, true}) {
+        if (isOffline)
+            backend.GoOffline();
+        network.isLoggedIn = true;
+        const auto attempt = Credentials("wrong horse");
+
+        EXPECT_FALSE(Run(LoginTask::Execute(attempt)));
+
+        EXPECT_EQ(DialogCount(), 1);
+        EXPECT_FALSE(network.isLoggedIn);
+        EXPECT_TRUE(attempt->password.isNull());
+        EXPECT_EQ(account.UserStore().User(), stored);
+        EXPECT_EQ(Learner()->name, "Kit");
+        network.DestroyModal();
+        EXPECT_TRUE(IsScreenFree());
+    }
+}
+
+TEST_F(SessionTest, ASchoolUserSignsOnByLinkOrByName)
+{
+    SignUp();
+    SignOnAtSchool();
+    EXPECT_TRUE(account.IsCleverUser() && account.IsSchoolUser() && account.UserLoggedIn());
+
+    const auto byName = Credentials();
+    byName->email.clear();
+    byName->username = "kit";
+    EXPECT_TRUE(Run(LoginTask::Execute(byName)));
+}
+
+TEST_F(SessionTest, AnEndedSessionAndAnOfflineLogoutAreSilent)
+{
+    SignUp();
+    Run(HttpRequestExtensions::SendAsync(Http::Delete(Endpoint::Session(account.UserStore().User()->id))));
+    network.isLoggedIn = true;
+
+    Restart();
+    EXPECT_FALSE(network.isLoggedIn);
+    EXPECT_EQ(Learner()->name, "Kit");
+
+    backend.GoOffline();
+    EXPECT_FALSE(Run(LogoutRequest::Execute()));
+    EXPECT_FALSE(account.HasUser() || Learner() || Persistence::Exists(USER_PATH));
+    EXPECT_TRUE(IsScreenFree());
+}
+
+TEST_F(SessionTest, ThePasswordIsChangedAndTheAccountDeletedWithIt)
+{
+    SignUp();
+    EXPECT_TRUE(Run(PasswordResetTask::Execute(Credentials())));
+    EXPECT_FALSE(QDir{backend.DataFolder() + "/mail"}.isEmpty());
+
+    const auto user = account.UserStore().User();
+    secrets << "battery staple";
+    user->oldPassword = PASSWORD;
+    user->password = user->passwordConfirmation = "battery staple";
+    const Task<bool> change = PasswordUpdateTask::Execute(user);
+    account.Save();
+    EXPECT_TRUE(Run(change));
+    EXPECT_TRUE(user->oldPassword.isNull() && user->password.isNull() && user->passwordConfirmation.isNull());
+
+    user->password = PASSWORD;
+    EXPECT_FALSE(Run(AccountDeletionTask::Execute(user)));
+    EXPECT_TRUE(user->password.isNull());
+    user->password = "battery staple";
+    EXPECT_TRUE(Run(AccountDeletionTask::Execute(user)));
+    EXPECT_FALSE(Run(LoginTask::Execute(Credentials("battery staple"))));
+}
+
+TEST_F(SessionTest, AFourthLearnerIsNotCreatedUntilOneIsDeleted)
+{
+    SignUp();
+    for (const char* name : {"Max", "Zoë"})
+        ASSERT_TRUE(Run(CreateProfileTask::Execute(NewLearner(name))));
+
+    EXPECT_FALSE(Run(CreateProfileTask::Execute(NewLearner("Four"))));
+    EXPECT_EQ(backend.Requests("profiles.json 201").size(), 3);
+
+    ASSERT_TRUE(Run(DeleteProfileTask::Execute(account.UserStore().User(), Learner())));
+    account.ProfileStore().RemoveProfile(0);
+    EXPECT_TRUE(Run(CreateProfileTask::Execute(NewLearner("Four"))));
+    EXPECT_EQ(LearnerOnServer()->name, "Max");
+}
+
+TEST_F(SessionTest, AfterAnUnreadableUserFileTheLearnerPlaysOnAndLosesNothing)
+{
+    SignUp();
+    Persistence::Save("{", USER_PATH);
+    Restart();
+    EXPECT_FALSE(account.HasUser());
+    EXPECT_TRUE(Persistence::Exists(USER_PATH + QString{".unreadable"}));
+
+    const qsizetype requestsBefore = backend.Requests("/api/").size();
+    EXPECT_FALSE(Run(CreateProfileTask::Execute(NewLearner("Max"))));
+    EXPECT_FALSE(Run(UpdateProfileTask::Execute(Learner())));
+    EXPECT_FALSE(Run(ResetProfileProgressTask::Execute(Learner())));
+    EXPECT_FALSE(Run(GetAssignmentsTask::Execute(true)));
+    EXPECT_FALSE(Run(PasswordUpdateTask::Execute(account.UserStore().User())));
+    Complete("abc_1");
+    EXPECT_EQ(backend.Requests("/api/").size(), requestsBefore);
+    EXPECT_TRUE(IsScreenFree());
+
+    ASSERT_TRUE(Run(LoginTask::Execute(Credentials())));
+    Driver::Advance(1);
+    EXPECT_THAT(Completed(LearnerOnServer()), ElementsAre("abc_1"));
+}
+
+TEST_F(SessionTest, ASuccessThatDoesNotDecodeIsAFailure)
+{
+    SignUp();
+    const auto user = account.UserStore().User();
+    ScriptedServer portal;
+    qputenv("QUILLBY_API_HOST", portal.Url("").toUtf8());
+    const int learnerId = Learner()->id;
+    for (const QString& url :
+         {Endpoint::Login(), Endpoint::Guest(), Endpoint::Registration(), Endpoint::Session(user->id),
+          Endpoint::Profiles(user->id), Endpoint::Activities(user->id, learnerId),
+          Endpoint::IncorrectWords(user->id, learnerId), Endpoint::Assignments(user->id, learnerId)})
+        portal.Reply(QUrl{url}.path().toUtf8(), 200, "<html>" + user->authenticationToken.toUtf8());
+
+    EXPECT_FALSE(Run(LoginTask::Execute(Credentials())));
+    EXPECT_FALSE(Run(CreateGuestTask::Execute()));
+    EXPECT_FALSE(Run(RegistrationTask::Execute(Credentials())));
+    EXPECT_FALSE(Run(ValidateSessionTask::Execute(user)));
+    EXPECT_FALSE(Run(GetProfilesTask::Execute(user, true)));
+    EXPECT_FALSE(Run(CreateProfileTask::Execute(NewLearner("Max"))));
+    EXPECT_FALSE(Run(GetAssignmentsTask::Execute(true)));
+    Complete("abc_1");
+    Run(LogIncorrectWordTask::Execute(std::make_shared<IncorrectWord>()));
+
+    EXPECT_EQ(account.UserStore().User(), user);
+    EXPECT_THAT(Completed(Learner()), ElementsAre("abc_1"));
+    EXPECT_EQ(Learner()->incorrectWords.size(), 1);
+    EXPECT_TRUE(IsScreenFree());
+
+    const auto upload = portal.requests.last().headers;
+    EXPECT_EQ(upload["authorization"], "Bearer " + user->authenticationToken.toUtf8());
+    EXPECT_EQ(upload["content-type"], "application/vnd.api+json");
+}
+
+TEST_F(SessionTest, SettingsAreCachedAndOutlastAFailedRefresh)
+{
+    const auto nextStart = [this] {
+        SettingsManager settings;
+        Run(settings.InitializeAsync());
+        return settings;
+    };
+    DataFolder::Write(DataFolder::File("Settings/settings.json"), "damaged");
+    SettingsManager settings = nextStart();
+    EXPECT_THAT(settings.settingsData, IsEmpty());
+    EXPECT_TRUE(Persistence::Exists("Settings/settings.json.unreadable"));
+
+    Run(settings.RequestSettings(false));
+    EXPECT_FALSE(nextStart().GetSettingValue("zel-available"));
+    Run(settings.RequestSettings(true));
+    backend.GoOffline();
+    Run(settings.RequestSettings(true));
+
+    EXPECT_EQ(nextStart().settingsData.size(), 1);
+    EXPECT_TRUE(nextStart().GetSettingValue("zel-available"));
+    EXPECT_FALSE(settings.GetSettingValue("ZEL-available"));
+}
+
+} // namespace
+} // namespace Quillby
