@@ -1,10 +1,11 @@
 #include "app/routes/Routing.h"
+#include "screens/world/WorldState.h"
 
 namespace Quillby {
 
-void Router::OpenWorld(WorldStateArgs /*args*/)
+void Router::OpenWorld(WorldStateArgs args)
 {
-    LogMissingScreen("WorldState");
+    GoToState<WorldState>(std::move(args));
 }
 
 } // namespace Quillby

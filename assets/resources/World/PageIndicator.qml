@@ -1,0 +1,111 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quillby
+import Quillby.Kit
+import Quillby.Characters
+
+// The numbered circles under a map. It is drawn small and enlarged as a whole, to a size that a child can hit.
+SceneObject {
+    id: bar
+
+    required property WorldScrollBehaviour scroller
+    readonly property WorldProgressBarBehaviour behaviour: progress
+    readonly property real zoom: 1.6
+
+    anchors.horizontalCenter: parent.horizontalCenter
+    anchors.bottom: parent.bottom
+    anchors.bottomMargin: 4
+    // The most it may take; the behaviour narrows it to whole circles.
+    width: Math.min(560, (parent.width - 240) / zoom)
+    height: 40
+    scale: zoom
+    transformOrigin: Item.Bottom
+
+    WorldProgressBarBehaviour {
+        id: progress
+
+        scrollBehaviour: bar.scroller
+        mask: mask
+        progressBarTransform: strip
+        contentsContainer: circles
+        circleTemplate: circle
+        ladybirdIndicator: marker
+        leftArrowButton: left
+        rightArrowButton: right
+    }
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: bar.width * bar.zoom
+        height: bar.height * bar.zoom
+        scale: 1 / bar.zoom
+        radius: height / 2
+        color: Theme.cream
+
+        SoftShadow { depth: 5 }
+    }
+
+    SceneObject {
+        id: mask
+
+        x: 2
+        y: -40
+        width: bar.width - 4
+        height: bar.height + 40
+
+        // Short of the mask, to hide the edge of the next slide's first circle.
+        Item {
+            width: mask.width - 8
+            height: mask.height
+            clip: true
+
+            SceneObject {
+                id: strip
+
+                anchorMin: Qt.vector2d(0, 0)
+                anchorMax: Qt.vector2d(0, 0)
+                pivot: Qt.vector2d(0, 0)
+                height: bar.height
+
+                Row { id: circles; x: 14; spacing: 6 }
+
+                SceneObject {
+                    id: marker
+
+                    objectName: "Ladybird"
+                    anchorMin: Qt.vector2d(0, 0.55)
+                    anchorMax: Qt.vector2d(0, 0.55)
+                    pivot: Qt.vector2d(0.5, 0)
+                    width: ladybird.width
+                    height: ladybird.height
+
+                    Ladybird { id: ladybird; height: 30; shadow: false }
+                }
+            }
+        }
+    }
+
+    component Arrow: IconButton { anchors.verticalCenter: parent.verticalCenter; size: 64; scale: 1 / bar.zoom; color: Theme.purple }
+
+    Arrow { id: left; objectName: "EarlierUnitsButton"; x: -58; icon: "left"; visible: false }
+    Arrow { id: right; objectName: "LaterUnitsButton"; x: bar.width - 6; icon: "right"; visible: false }
+
+    Component {
+        id: circle
+
+        Pressable {
+            id: button
+
+            objectName: "Unit" + number.text
+            width: 42
+            height: bar.height
+            hitMargin: 3
+            squash: 0.85
+
+            WorldProgressBarElement { elementButton: button; elementText: number; circleIcon: disc }
+
+            Picture { id: disc; anchoredPosition: Qt.vector2d(0, 0); sizeDelta: Qt.vector2d(25, 25); source: "art/disc.svg"; detail: bar.zoom }
+            Heading { id: number; anchors.centerIn: parent; size: disc.width * 0.66 }
+        }
+    }
+}

@@ -1,0 +1,81 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quillby
+import Quillby.Kit
+
+// A page of lesson flowers above a way that runs through the whole course. A turning leads off it, back to the left;
+// the cards stand along the way in playing order.
+MapPage {
+    id: page
+
+    property alias cardTemplate: view.contentButtonTemplate
+    readonly property int level: view.unitLevel
+    property color edgeColor
+    property color surfaceColor
+    property color markColor
+    // These stand behind the cards, measured from the left edge of the turning.
+    property alias scenery: scenery.data
+
+    WorldPageView {
+        id: view
+
+        lessonsContainer: flowers
+        lessonButtonTemplate: Component { LessonFlower {} }
+        contentsContainerTopRow: top
+        contentsContainerBottomRow: bottom
+        placeholderUnitName: sign.label
+    }
+
+    component Stretch: Rectangle {
+        x: -page.bleed
+        y: turning.y + 50 - height / 2
+        width: page.width + 2 * page.bleed + 1
+    }
+
+    Stretch { height: 96; color: page.edgeColor }
+    Picture { id: turning; x: Math.round((page.width - width) / 2); y: 364; source: "art/bend.svg"; color: page.edgeColor }
+    Stretch { height: 80; color: page.surfaceColor }
+    Picture { anchors.fill: turning; source: "art/bend_surface.svg"; color: page.surfaceColor }
+    Picture { anchors.fill: turning; source: "art/bend_marks.svg"; color: page.markColor }
+
+    Stretch {
+        id: marks
+
+        readonly property int count: width / 72
+
+        height: 7
+        color: "transparent"
+
+        Repeater {
+            model: marks.count
+
+            Rectangle {
+                required property int index
+
+                x: Math.round(index * marks.width / marks.count)
+                width: 36
+                height: 7
+                radius: 3
+                color: page.markColor
+            }
+        }
+    }
+
+    Item { id: scenery; x: turning.x; width: turning.width; height: page.height }
+
+    Row {
+        id: flowers
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 92 - 70 * scale
+        spacing: page.width > 1200 ? 18 : 2
+        // Between the corner buttons, however many lessons there are.
+        scale: Math.min(1, (page.width - 240) / Math.max(1, width))
+        transformOrigin: Item.Top
+    }
+
+    UnitSign { id: sign; x: turning.x + 752; y: 236 }
+
+    Row { id: top; x: turning.x + 84; y: turning.y + 70 - height }
+    Row { id: bottom; x: turning.x + 190; y: turning.y + 300 - height; width: 615; layoutDirection: Qt.RightToLeft }
+}

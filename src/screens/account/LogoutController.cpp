@@ -1,0 +1,34 @@
+#include "screens/account/LogoutController.h"
+
+#include "core/CoreDefines.h"
+#include "core/localisation/LocalisationDefines.h"
+#include "core/modal/ModalController.h"
+#include "core/tasks/SessionTasks.h"
+
+namespace Quillby {
+
+void LogoutController::Initialize()
+{
+    using LocalisationDefines::Get;
+    modalController = CreateChild<ModalController>(ModalArgs{
+        .title = Get(Keys::LogoutModal::Title),
+        .body = Get(Keys::LogoutModal::Body),
+        .buttons = {{Get(Keys::LogoutModal::Confirm), CoreDefines::Colors::Red, [this] { HandleConfirm(); }},
+                    {Get(Keys::LogoutModal::Cancel), CoreDefines::Colors::Teal, [this] { HandleCancel(); }}},
+    });
+}
+
+Task<> LogoutController::HandleConfirm()
+{
+    co_await LogoutRequest::Execute();
+    DestroyObjectOf(modalController);
+    OnLoggedOut.Raise();
+}
+
+void LogoutController::HandleCancel()
+{
+    DestroyObjectOf(modalController);
+    OnCancel.Raise();
+}
+
+} // namespace Quillby

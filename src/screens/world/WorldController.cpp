@@ -1,0 +1,210 @@
+#include "screens/world/WorldController.h"
+
+#include "content/ContentManager.h"
+#include "core/router/Router.h"
+#include "core/startup/Singleton.h"
+#include "engine/async/FrameLoop.h"
+#include "engine/async/Waits.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/device/DeviceFacts.h"
+#include "engine/device/DeviceScreen.h"
+#include "learners/account/AccountManager.h"
+#include "screens/world/WorldDefines.h"
+#include "screens/world/WorldView.h"
+#include "screens/world/pages/WorldPageController.h"
+#include "screens/world/pages/ZELWorldPageController.h"
+
+namespace Quillby {
+
+namespace {
+
+/// A device whose rotation is locked never turns, and must still get its map.
+constexpr double LANDSCAPE_TIMEOUT = 2;
+
+struct MapTemplates {
+    QString view;
+    QString page;
+};
+
+MapTemplates TemplatesFor(const CourseDefinition& course)
+{
+    using namespace WorldDefines::Resources;
+    switch (course.CoursePreferenceIdentifier()) {
+    case CoursePreference::Abc: return {ABC_WORLD_STATE_VIEW, ABC_WORLD_PAGE_VIEW};
+    case CoursePreference::Zel: return {ZEL_WORLD_STATE_VIEW, ZEL_WORLD_PAGE_VIEW};
+    default: return {MBM_WORLD_STATE_VIEW, MBM_WORLD_PAGE_VIEW};
+    }
+}
+
+} // namespace
+
+Task<> WorldController::Initialize(Args arguments)
+{
+    args = std::move(arguments);
+    const MapTemplates templates = TemplatesFor(*args.course);
+    worldView = CreateChild<WorldView>(templates.view);
+    audioChannel = Object()->AddComponent<AudioSource>();
+    WireLearnerButtons();
+    WireCourseButtons();
+
+    if (DeviceFacts::IsMobilePlatform())
+        co_await WaitForLandscape();
+    co_await WaitForEndOfFrame();
+    AddPages(templates.page);
+    co_await WaitForEndOfFrame();
+    InitializeScrollBehaviour();
+}
+
+void WorldController::ShowCertificate()
+{
+    if (const RewardCertificateView* certificate = worldView->GradeCertificate()) {
+        certificate->Object()->SetActive(true);
+        Speak(worldView->CertificateRewardVO());
+    }
+}
+
+int WorldController::GetLastPageIndex(const CourseDefinition& course)
+{
+    return static_cast<int>(course.units.size()) - 1;
+}
+
+int WorldController::GetStartPage(const Args& args)
+{
+    if (!args.lastPlayed || !args.lastPlayed->lesson)
+        return args.worldStartPage;
+
+    const auto& [unit, lesson, content] = *args.lastPlayed;
+    const bool endsUnit = lesson == unit->lessons.back() && content == lesson->orderedPlayableContent.back();
+    if (args.shouldUseLatestUnlockedContent && endsUnit)
+        return std::min(unit->level + 1, GetLastPageIndex(*args.course));
+    return unit->level;
+}
+
+void WorldController::WireLearnerButtons()
+{
+    const bool isSchoolUser = Singleton::Get().Account().IsSchoolUser();
+    worldView->BackButton()->SetActive(!isSchoolUser);
+    worldView->LogoutButton()->SetActive(isSchoolUser);
+    worldView->ParentsAreaButton()->SetActive(isSchoolUser);
+
+    worldView->BackButton()->OnClick.Subscribe(this, [this] {
+        audioChannel->Stop();
+        Singleton::Get().Router().GoToHome();
+    });
+    worldView->LogoutButton()->OnClick.Subscribe(this, &WorldController::ShowLogoutModal);
+    worldView->ParentsAreaButton()->OnClick.Subscribe(this, [this] { OnParentsArea.Raise(); });
+}
+
+void WorldController::WireCourseButtons()
+{
+    const ContentManager& content = Singleton::Get().Content();
+    std::shared_ptr<CourseDefinition> nextCourse;
+    std::shared_ptr<CourseDefinition> previousCourse;
+    if (std::dynamic_pointer_cast<AbcDefinition>(args.course))
+        nextCourse = content.GetDefinitionByType<MoonbeamDefinition>();
+    else if (std::dynamic_pointer_cast<MoonbeamDefinition>(args.course))
+        previousCourse = content.GetDefinitionByType<AbcDefinition>();
+
+    const auto leadTo = [this](Button* button, const std::shared_ptr<CourseDefinition>& course, int page) {
+        if (button)
+            button->OnClick.Subscribe(this,
+                                      [course, page] { Singleton::Get().Router().GoToWorld(course, page, true); });
+    };
+    if (nextCourse)
+        leadTo(worldView->NextWorldButton(), nextCourse, 0);
+    if (previousCourse)
+        leadTo(worldView->PreviousWorldButton(), previousCourse, GetLastPageIndex(*previousCourse));
+
+    if (RewardCertificateView* certificate = worldView->GradeCertificate()) {
+        certificate->ContinueButton()->OnClick.Subscribe(this, [this, certificate] {
+            audioChannel->Stop();
+            certificate->Object()->SetActive(false);
+        });
+        if (nextCourse)
+            leadTo(certificate->ContinueButton(), nextCourse, 0);
+    }
+    if (Button* courseVideo = worldView->CourseVideoButton()) {
+        courseVideo->OnClick.Subscribe(this, [this] {
+            audioChannel->Stop();
+            OnIntroVideoClicked.Raise();
+        });
+    }
+}
+
+Task<> WorldController::WaitForLandscape()
+{
+    DeviceScreen::RequestOrientation(ScreenOrientation::LandscapeLeft);
+    return WaitUntil(this, [deadline = Time::UnscaledNow() + LANDSCAPE_TIMEOUT] {
+        const ScreenOrientation orientation = DeviceScreen::Orientation();
+        return orientation == ScreenOrientation::LandscapeLeft || orientation == ScreenOrientation::LandscapeRight ||
+               Time::UnscaledNow() >= deadline;
+    });
+}
+
+void WorldController::AddPages(const QString& pagePath)
+{
+    SceneObject* container = SceneObjectExtensions::CreateChild(Object(), "PageControllers");
+    const bool isSpelling = std::dynamic_pointer_cast<ZELDefinition>(args.course) != nullptr;
+    for (const auto& unit : args.course->units) {
+        const UnitPageController::Args page{.worldPageView = worldView->CreatePage(pagePath),
+                                            .unitDefinition = unit,
+                                            .courseDefinition = args.course,
+                                            .profile = args.profile,
+                                            .audioChannel = audioChannel};
+        if (isSpelling)
+            pageControllers.append(SceneObjectExtensions::CreateChild<ZELWorldPageController>(container, page));
+        else
+            pageControllers.append(SceneObjectExtensions::CreateChild<WorldPageController>(container, page));
+        pageControllers.last()->OnContentClicked.Subscribe(
+            this, [this](const auto& lesson, const auto& item) { OnPageContentClicked.Raise(lesson, item); });
+    }
+}
+
+void WorldController::InitializeScrollBehaviour()
+{
+    worldView->ProgressBarBehaviour()->Initialize(*args.course, *args.profile);
+
+    WorldScrollBehaviour* scroller = worldView->ScrollBehaviour();
+    scroller->OnPageActivated.Subscribe(this, &WorldController::ActivatePage);
+    scroller->Initialize();
+    scroller->GoToPage(GetStartPage(args), true);
+
+    for (WorldParallaxBehaviour* layer : worldView->ParallaxBehaviours()) {
+        layer->Initialize(scroller->ContentsContainer());
+        scroller->UpdateParallaxLayers.Subscribe(layer, &WorldParallaxBehaviour::UpdateParallaxLayer);
+    }
+
+    // Opening the page has just spoken a lesson's label over the certificate's line.
+    if (const RewardCertificateView* certificate = worldView->GradeCertificate();
+        certificate && certificate->Object()->ActiveSelf())
+        Speak(worldView->CertificateRewardVO());
+}
+
+void WorldController::ActivatePage(int pageID)
+{
+    const bool reopens = !args.shouldUseLatestUnlockedContent && args.lastPlayed;
+    pageControllers.at(pageID)->ActivateBestLesson(reopens ? args.lastPlayed->lesson : nullptr);
+    UpdateNavigationButtons(pageID);
+}
+
+void WorldController::UpdateNavigationButtons(int pageID)
+{
+    if (Button* next = worldView->NextWorldButton())
+        next->SetActive(pageID == GetLastPageIndex(*args.course));
+    if (Button* previous = worldView->PreviousWorldButton())
+        previous->SetActive(pageID == 0);
+}
+
+void WorldController::ShowLogoutModal()
+{
+    Speak(worldView->LogoutVO());
+    OnLogout.Raise(audioChannel);
+}
+
+void WorldController::Speak(const AudioClip& clip)
+{
+    audioChannel->SetClip(clip);
+    audioChannel->Play();
+}
+
+} // namespace Quillby
