@@ -30,7 +30,8 @@ Skeleton {
     component Leap: Clip {
         id: leap
 
-        required property Character figure
+        required property real near
+        required property real far
 
         length: 1.3
         Motion { bones: "root"; y: [0, 0, -62, 0, 0, -40, 0, 0, 0] }
@@ -45,8 +46,8 @@ Skeleton {
         Motion { bones: "brows"; y: [0, -5, -5, 0] }
         Motion { bones: "mouth"; frames: "wide" }
         Motion { bones: "jaw"; rotation: [0, 18, 14, 18, 0] }
-        Motion { bones: "armFront"; rotation: [0, 1, 0.7, 1, 0]; gain: leap.figure.nearReach }
-        Motion { bones: "armBack"; rotation: [0, 1, 0.7, 1, 0]; gain: leap.figure.farReach }
+        Motion { bones: "armFront"; rotation: [0, 1, 0.7, 1, 0]; gain: leap.near }
+        Motion { bones: "armBack"; rotation: [0, 1, 0.7, 1, 0]; gain: leap.far }
         Motion { bones: ["tail", "earBack", "feelers"]; rotation: [0, 10, -6, 0]; cycles: 3 }
         Motion { bones: "earFront"; rotation: [0, -10, 6, 0]; cycles: 3 }
     }
@@ -78,8 +79,8 @@ Skeleton {
             Motion { bones: "feelers"; rotation: [0, 2.5, 0, -2.5, 0] }
             Motion { bones: "earBack"; rotation: [0, 0, -11, 3, -7, 0]; times: [0, 0.7, 0.76, 0.82, 0.88, 0.96] }
         }
-        Leap { name: "Happy"; figure: character }
-        Leap { name: "Cheer"; figure: character; loop: true }
+        Leap { name: "Happy"; near: character.nearReach; far: character.farReach }
+        Leap { name: "Cheer"; near: character.nearReach; far: character.farReach; loop: true }
         Clip {
             name: "Oops"; length: 1.3
             Motion { bones: "root"; scaleY: [1, 0.95, 0.97, 0.97, 1]; scaleX: [1, 1.025, 1.01, 1.01, 1] }
