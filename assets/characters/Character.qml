@@ -72,7 +72,7 @@ Skeleton {
         id: brain
 
         Clip {
-            name: "Idle"; length: 3.6; loop: true; scatter: true; frameRate: 20; fade: 0.2
+            name: "Idle"; length: 3.6; loop: true; scatter: true; frameRate: 15; fade: 0.2
             Motion { bones: "body"; scaleY: [1, 1.025, 1]; scaleX: [1, 1.008, 1] }
             Motion { bones: "head"; rotation: [0, -1.8, 0, 1.2, 0]; y: [0, -2.5, 0] }
             Motion { bones: "tail"; rotation: [0, 4, 0, -3, 0] }

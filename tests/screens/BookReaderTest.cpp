@@ -1,17 +1,17 @@
 #include "content/model/media/BookConfig.h"
-#include "core/loading/LoadingController.h"
+#include "core/loading/LoadingView.h"
 #include "engine/assets/AssetJson.h"
 #include "engine/assets/BundleStore.h"
 #include "engine/async/FrameLoop.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/device/DataFolder.h"
+#include "engine/ui/Label.h"
 #include "screens/book/BookState.h"
 #include "screens/book/BookView.h"
 #include "support/BundleServer.h"
 #include "support/Driver.h"
 #include "support/LogRecorder.h"
 #include "support/TestMedia.h"
-#include "engine/ui/Label.h"
 
 #include <gmock/gmock.h>
 
@@ -77,8 +77,8 @@ TEST_F(BookReader, WordsTurnRedOnTimeAndTheTextIsPlainAgainAfterwards)
     const QStringList words = plain.split(' ');
     for (qsizetype count = 1; count <= words.size(); ++count) {
         const QString lit = "<color=red>" + words.first(count).join(' ') + "</color>";
-        ASSERT_TRUE(StepUntil([&] { return PageText().startsWith(lit); }, 1)) << lit;
-        EXPECT_NEAR(Time::UnscaledNow() - start, times[count - 1], 1.5 * FRAME) << lit;
+        ASSERT_TRUE(StepUntil([&] { return PageText().startsWith(lit); }, 1)) << count;
+        EXPECT_NEAR(Time::UnscaledNow() - start, times[count - 1], 1.5 * FRAME) << count;
     }
     EXPECT_THAT(VisibleTexts(), testing::Contains("Sam & the cat sat down."));
     Advance(1.9F);
@@ -139,7 +139,7 @@ TEST_F(BookReader, ABookThatDoesNotLoadGoesBack)
     Start();
     Advance(2);
     EXPECT_THAT(events, ElementsAre("back"));
-    EXPECT_EQ(Find<LoadingController>(), nullptr);
+    EXPECT_EQ(Find<LoadingView>(), nullptr);
     EXPECT_TRUE(log.Contains("cannot be opened"));
 }
 

@@ -1,4 +1,4 @@
-#include "core/loading/LoadingController.h"
+#include "core/loading/LoadingView.h"
 #include "engine/assets/AssetJson.h"
 #include "engine/assets/BundleStore.h"
 #include "engine/assets/Resources.h"
@@ -99,9 +99,8 @@ TEST(RewardsState, GoesBackWhenThePayloadOrTheGameDoesNotLoad)
     server.Add("toy", {{"payload.json", AssetJson::Write(RewardConfig{})}});
     server.Add("SnailPet", {{"Game.qml", "Broken {"}});
     BundleStore::Instance().Open(server.manifest, server.Url(), server.CacheFolder());
-    for (const auto& [identifier, game] : {std::pair{"missing", RewardType::SnailPet},
-                                           {"toy", RewardType::MeerkatHat},
-                                           {"toy", RewardType::SnailPet}}) {
+    for (const auto& [identifier, game] :
+         {std::pair{"missing", RewardType::SnailPet}, {"toy", RewardType::MeerkatHat}, {"toy", RewardType::SnailPet}}) {
         const auto reward = Reward(identifier, 1);
         reward->activityType = game;
         auto* state = SceneObjectExtensions::CreateChild<RewardsState>(Scene::Stage(), reward);
@@ -109,7 +108,7 @@ TEST(RewardsState, GoesBackWhenThePayloadOrTheGameDoesNotLoad)
         state->OnBack.Subscribe(state, [&] { ++backs; });
         Advance(2);
         EXPECT_EQ(backs, 1) << identifier;
-        EXPECT_EQ(Find<LoadingController>(), nullptr);
+        EXPECT_EQ(Find<LoadingView>(), nullptr);
     }
 }
 

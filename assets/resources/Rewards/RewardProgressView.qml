@@ -141,7 +141,7 @@ SceneObject {
             anchors { bottom: parent.bottom; bottomMargin: 34 }
             size: 112
             icon: "next"
-            color: Theme.green
+            color: Theme.orange
         }
     }
 
