@@ -2,6 +2,7 @@
 #include "core/localisation/LocalisationDefines.h"
 #include "core/router/Router.h"
 #include "engine/async/FrameLoop.h"
+#include "engine/audio/AudioDevice.h"
 #include "learners/AccountFixture.h"
 #include "learners/account/UserActivityChecker.h"
 #include "learners/assignments/AssignmentManager.h"
@@ -51,9 +52,12 @@ TEST_F(SchoolTest, AnAssignmentIsAnnouncedOnceReportedAndCelebrated)
     Poll();
     EXPECT_EQ(DialogCount(), 0);
     backend.SetAssignment("kit", {{"ABC_1_1_1", "ABC_1_2_1"}, "Read <b>two</b> things", "You did it"});
+    QStringList sounds;
+    AudioDevice::Instance().OnClipStarted.Subscribe(screen, [&](const AudioClip& clip) { sounds << clip.Name(); });
 
     Poll();
     EXPECT_TRUE(IsShown("Read <b>two</b> things"));
+    EXPECT_THAT(sounds, testing::Contains("new_assignment"));
     Driver::Screenshot("assignment-announced");
     Poll();
     EXPECT_EQ(PollCount(), 2) << "polling rests while the dialog is open";

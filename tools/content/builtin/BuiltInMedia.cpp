@@ -65,8 +65,9 @@ FileTree PlanBuiltInMedia(Studio& studio)
     PlanList(studio, tree, "pictures/pictures.yaml", "Pictures", [&](const QString& name, const YamlNode& value) {
         return studio.gallery.Picture(value.Text(name), value.Where());
     });
-    PlanList(studio, tree, "sounds/effects.yaml", "Sounds",
-             [&](const QString& name, const YamlNode& value) { return Band::Effect(workshop, name, value); });
+    const auto effect = [&](const QString& name, const YamlNode& value) { return Band::Effect(workshop, name, value); };
+    PlanList(studio, tree, "sounds/effects.yaml", "Sounds", effect);
+    PlanList(studio, tree, "sounds/notices.yaml", "Audio", effect);
     PlanList(studio, tree, "sounds/voice.yaml", "Voice", [&](const QString& name, const YamlNode& value) {
         return studio.narrator.Say("Voice/" + name, Script(value.Text(), value.Where()));
     });
