@@ -4,6 +4,7 @@
 #include "base/Problem.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
@@ -67,6 +68,12 @@ Artifact Workshop::Import(const QString& file)
 void Workshop::Make(const Job& job) const
 {
     QDir().mkpath(QFileInfo(job.result.path).path());
+    // Another build that shares the cache may be making the same file.
+    QLockFile making(job.result.path + ".lock");
+    making.setStaleLockTime(0);
+    making.lock();
+    if (QFile::exists(job.result.path))
+        return;
     const QTemporaryDir scratch(cacheFolder + "/scratch-XXXXXX");
     if (!scratch.isValid())
         Fail("cannot write to " + cacheFolder);
