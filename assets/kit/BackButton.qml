@@ -1,3 +1,5 @@
+import QtQuick
+
 // The way out, in the same corner of every screen.
 IconButton {
     objectName: "BackButton"

@@ -6,7 +6,7 @@ SceneObject {
     id: root
 
     // Ten, nine and nine characters.
-    required property list<string> rows
+    required property var rows
     // What the key that turns the page says, and the OnScreenKeyboard.SpecialKey that it is.
     required property string turnText
     required property int turnKey

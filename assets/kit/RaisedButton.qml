@@ -53,10 +53,9 @@ Pressable {
             // Deepens the palette's mid-tones enough to carry white.
             Rectangle {
                 anchors.fill: parent
-                visible: !root.light
+                visible: !root.light && face.color.a === 1
                 radius: root.radius
-                opacity: face.color.a
-                color: "#2a001030"
+                color: Qt.tint(face.color, "#2a001030")
             }
         }
     }

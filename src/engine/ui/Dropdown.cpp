@@ -6,7 +6,7 @@
 namespace Quillby {
 namespace {
 
-constexpr int LIST_SORTING_ORDER = 40000;
+constexpr int LIST_SORTING_ORDER = 50000;
 constexpr qreal LIST_GAP = 8;
 
 } // namespace
