@@ -18,7 +18,7 @@ Panel {
 
     ClipAnimator { PopInClip { playing: root.visible; autoplay: true } }
 
-    Rectangle {
+    SmoothRectangle {
         anchors { fill: parent; margins: 26 }
         radius: 14
         color: "transparent"
@@ -50,7 +50,7 @@ Panel {
         ProfileName { textComponent: learner }
     }
 
-    Rectangle { x: 130; y: 304; width: root.width - 260; height: 4; radius: 2; color: Theme.sand }
+    SmoothRectangle { x: 130; y: 304; width: root.width - 260; height: 4; radius: 2; color: Theme.sand }
 
     ReadingText {
         x: 100

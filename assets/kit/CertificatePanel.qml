@@ -14,7 +14,7 @@ SceneObject {
 
     RewardCertificateView { id: view; continueButton: next; certificate: sheet }
 
-    Rectangle { anchors.fill: parent; color: Theme.scrim }
+    SmoothRectangle { anchors.fill: parent; color: Theme.scrim }
     Certificate { id: sheet; anchors.horizontalCenter: parent.horizontalCenter; y: 44 }
 
     PillButton {

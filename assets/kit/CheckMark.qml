@@ -1,7 +1,8 @@
 import QtQuick
+import Quillby
 
 // The box of a checkbox, or, when round, of a radio option.
-Rectangle {
+SmoothRectangle {
     id: root
 
     property bool on

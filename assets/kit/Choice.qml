@@ -17,7 +17,7 @@ Pressable {
     ToggleButton { id: toggle; button: root }
     TextMetrics { id: words; font: label.font; text: label.text }
 
-    Rectangle {
+    SmoothRectangle {
         anchors.fill: parent
         radius: root.radius
         color: toggle.isOn ? Qt.tint(Theme.paper, Qt.alpha(Theme.teal, 0.14)) : Theme.mist

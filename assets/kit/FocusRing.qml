@@ -1,7 +1,8 @@
 import QtQuick
+import Quillby
 
 // Marks its parent while that has the keyboard.
-Rectangle {
+SmoothRectangle {
     anchors.fill: parent
     anchors.margins: -7
     visible: parent.activeFocus

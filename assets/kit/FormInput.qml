@@ -29,7 +29,7 @@ InputField {
 
     BodyText { id: caption; x: 6; size: Theme.smallSize; color: Theme.softInk }
 
-    Rectangle {
+    SmoothRectangle {
         id: box
 
         y: caption.text ? caption.height + 4 : 0

@@ -1,4 +1,5 @@
 import QtQuick
+import Quillby
 
 // A round button with an icon. However small it is drawn, it can be touched across a child's touch size.
 RaisedButton {
@@ -15,7 +16,7 @@ RaisedButton {
     squash: 0.92
     hitMargin: Math.max(4, (Theme.touchSize - size) / 2)
 
-    Rectangle {
+    SmoothRectangle {
         anchors.fill: parent
         radius: width / 2
         color: "transparent"

@@ -23,7 +23,7 @@ Block {
         color: Theme.green
         fillAmount: root.value
 
-        Rectangle {
+        SmoothRectangle {
             x: fill.radius * 0.8
             y: fill.height * 0.18
             width: Math.max(0, fill.width * fill.fillAmount - 2 * x)

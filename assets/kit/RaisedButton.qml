@@ -51,7 +51,7 @@ Pressable {
             color: root.color
 
             // Deepens the palette's mid-tones enough to carry white.
-            Rectangle {
+            SmoothRectangle {
                 anchors.fill: parent
                 visible: !root.light && face.color.a === 1
                 radius: root.radius

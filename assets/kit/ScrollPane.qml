@@ -24,7 +24,7 @@ ScrollView {
         padding: Theme.gap
     }
 
-    Rectangle {
+    SmoothRectangle {
         readonly property real room: root.height - 2 * Theme.margin
 
         x: root.width - 13

@@ -36,7 +36,7 @@ Dropdown {
                 activeFocusOnTab: false
                 onClicked: root.choose(index)
 
-                Rectangle {
+                SmoothRectangle {
                     anchors.fill: parent
                     visible: row.index === root.value
                     radius: 12
@@ -56,7 +56,7 @@ Dropdown {
 
     SoundCue { sound: "Sounds/tap"; when: root.pressed }
 
-    Rectangle {
+    SmoothRectangle {
         anchors.fill: parent
         radius: Theme.smallRadius
         color: root.pressed ? Theme.line : Theme.mist

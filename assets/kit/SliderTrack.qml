@@ -22,7 +22,7 @@ Item {
         fillColor: root.color
     }
 
-    Rectangle {
+    SmoothRectangle {
         x: bar.x + bar.width * root.slider.normalizedValue - width / 2
         anchors.verticalCenter: parent.verticalCenter
         width: 44

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Quillby
 
 // The shadow of its rounded parent.
 Item {
@@ -14,7 +15,7 @@ Item {
     Repeater {
         model: 3
 
-        Rectangle {
+        SmoothRectangle {
             required property int index
             readonly property real spread: index * root.depth * 0.35
 

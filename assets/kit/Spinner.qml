@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Quillby
 
 // Dots that hop in turn for as long as they are shown.
 Row {
@@ -13,7 +14,7 @@ Row {
     Repeater {
         model: [Theme.pink, Theme.yellow, Theme.teal]
 
-        Rectangle {
+        SmoothRectangle {
             id: dot
 
             required property int index

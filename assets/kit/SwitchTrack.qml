@@ -1,7 +1,8 @@
 import QtQuick
+import Quillby
 
 // The look of a switch.
-Rectangle {
+SmoothRectangle {
     id: root
 
     property bool on
@@ -13,7 +14,7 @@ Rectangle {
 
     Behavior on color { ColorAnimation { duration: Theme.gentle } }
 
-    Rectangle {
+    SmoothRectangle {
         x: root.on ? root.width - width - y : y
         y: 5
         width: root.height - 2 * y

@@ -29,7 +29,7 @@ SceneObject {
         height: root.height
 
         SoftShadow { radius: root.radius; depth: 6 }
-        Rectangle { anchors.fill: parent; radius: root.radius; color: root.correct ? Qt.darker(Theme.green, 1.25) : root.edge }
+        SmoothRectangle { anchors.fill: parent; radius: root.radius; color: root.correct ? Qt.darker(Theme.green, 1.25) : root.edge }
 
         Block {
             id: face

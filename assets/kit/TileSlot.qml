@@ -12,7 +12,7 @@ Block {
     radius: 24
     color: highlighted ? "#99ffffff" : "#332b2140"
 
-    Rectangle {
+    SmoothRectangle {
         anchors.fill: parent
         radius: root.radius
         color: "transparent"

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Quillby
 import Quillby.Kit
 
 // The app's name, spelled in toy blocks.
@@ -21,7 +22,7 @@ Row {
             { letter: "y", color: Theme.red, tilt: -6 }
         ]
 
-        Rectangle {
+        SmoothRectangle {
             id: block
 
             required property var modelData
@@ -34,7 +35,7 @@ Row {
             antialiasing: true
             color: Qt.darker(modelData.color, 1.35)
 
-            Rectangle {
+            SmoothRectangle {
                 width: block.width
                 height: block.height - root.size * 0.09
                 radius: block.radius

@@ -3,6 +3,7 @@
 #include "support/LogRecorder.h"
 
 #include <QDir>
+#include <QQuickWindow>
 #include <gtest/gtest.h>
 
 namespace Quillby {
@@ -20,6 +21,23 @@ TEST(Kit, EveryControlAndPlaceLoadsWithoutComplaint)
         EXPECT_EQ(log.Problems(), QStringList{});
         Destroy(sheet);
     }
+}
+
+TEST(Kit, RoundedShapesHaveNoSeamsInAScaledWindowAndKeepToTheirMask)
+{
+    Driver::Resize({1920, 1080});
+    const SceneObject* scene = Driver::Load(R"(import Quillby.Kit
+        Block { width: 400; height: 400; color: "white"
+            Rectangle { width: 300; height: 27; radius: 13; color: "black" }
+            Item { y: 100; width: 100; height: 100; clip: true; Block { width: 300; height: 100; radius: 20; color: "black" } }
+        })");
+    Driver::Step();
+    const QImage frame = scene->window()->grabWindow();
+    for (int y = 8; y < 30; ++y)
+        EXPECT_EQ(frame.pixelColor(10, y), QColor(Qt::black)) << y;
+    EXPECT_EQ(frame.pixelColor(100, 210), QColor(Qt::black));
+    EXPECT_EQ(frame.pixelColor(200, 210), QColor(Qt::white));
+    EXPECT_TRUE(scene->childItems()[1]->inherits("Quillby::SmoothRectangle"));
 }
 
 } // namespace

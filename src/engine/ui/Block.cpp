@@ -1,17 +1,17 @@
 #include "engine/ui/Block.h"
 
-#include <QtQuick/private/qquickrectangle_p.h>
+#include "engine/ui/SmoothRectangle.h"
 
 namespace Quillby {
 
-Block::Block(QQuickItem* parent) : Graphic(new QQuickRectangle, Qt::white, parent)
+Block::Block(QQuickItem* parent) : Graphic(new SmoothRectangle, Qt::white, parent)
 {
     connect(this, &Block::outlineChanged, this, &Block::Redraw);
 }
 
 void Block::Redraw()
 {
-    auto& rectangle = Drawing<QQuickRectangle>();
+    auto& rectangle = Drawing<SmoothRectangle>();
     rectangle.setSize({width() * FillAmount(), height()});
     rectangle.setColor(OpaqueColor());
     rectangle.setRadius(radius);

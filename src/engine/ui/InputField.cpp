@@ -29,7 +29,7 @@ InputField::InputField(QQuickItem* parent) : Selectable(parent), editor(new QQui
     editor->setSelectByMouse(true);
     editor->setVAlign(QQuickTextInput::AlignVCenter);
     editor->setSelectionColor(SELECTION_COLOR);
-    editor->setPasswordCharacter(QStringLiteral("●"));
+    editor->setPasswordCharacter(QStringLiteral("•"));
     editor->installEventFilter(this);
 
     connect(this, &InputField::styleChanged, this, &InputField::Restyle);
