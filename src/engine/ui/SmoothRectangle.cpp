@@ -14,7 +14,8 @@ public:
 
     void render(const RenderState* state) override
     {
-        auto* painter = static_cast<QPainter*>(window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
+        auto* painter = static_cast<QPainter*>(
+            window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
         painter->setClipRegion(*state->clipRegion());
         painter->setTransform(matrix()->toTransform());
         painter->setOpacity(inheritedOpacity());
@@ -66,7 +67,8 @@ QBrush SmoothRectangle::Fill() const
     const auto* authored = qobject_cast<QQuickGradient*>(gradient().toQObject());
     if (!authored)
         return color();
-    QLinearGradient ramp{{0, 0}, authored->orientation() == QQuickGradient::Vertical ? QPointF(0, height()) : QPointF(width(), 0)};
+    QLinearGradient ramp{
+        {0, 0}, authored->orientation() == QQuickGradient::Vertical ? QPointF(0, height()) : QPointF(width(), 0)};
     ramp.setStops(authored->gradientStops());
     return ramp;
 }
