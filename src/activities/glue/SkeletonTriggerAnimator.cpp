@@ -35,18 +35,24 @@ void SkeletonTriggerAnimator::SetInteger(const QString& integerName, int value)
         animator->SetInteger(integerName, value);
 }
 
-void SkeletonTriggerAnimator::SetTrigger(const QString& trigger, Callback<> callback)
+bool SkeletonTriggerAnimator::SetTrigger(const QString& trigger, Callback<> callback)
 {
-    if (!triggers.contains(trigger))
+    const bool isAnswered = triggers.contains(trigger);
+    if (!isAnswered)
         Log::Error("No clip of \"{}\" answers the trigger \"{}\", which a game waits on.", Object()->Name(), trigger);
-    if (Register(trigger, std::move(callback)))
-        SetTrigger(trigger);
+    if (!Register(trigger, std::move(callback)))
+        return false;
+    SetTrigger(trigger);
+    return isAnswered;
 }
 
-void SkeletonTriggerAnimator::SetInteger(const QString& integerName, int value, Callback<> callback)
+bool SkeletonTriggerAnimator::SetInteger(const QString& integerName, int value, Callback<> callback)
 {
-    if (Register(integerName, std::move(callback)))
-        SetInteger(integerName, value);
+    if (!Register(integerName, std::move(callback)))
+        return false;
+    SetInteger(integerName, value);
+    const auto isChosen = [&](const Clip* clip) { return clip->when == integerName; };
+    return animator && !integerName.isEmpty() && std::ranges::any_of(animator->Clips(), isChosen);
 }
 
 void SkeletonTriggerAnimator::TriggerExit(const QString& trigger)

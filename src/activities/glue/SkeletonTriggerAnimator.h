@@ -19,9 +19,10 @@ public:
     void ResetTriggers();
     void SetTrigger(const QString& trigger);
     void SetInteger(const QString& integerName, int value);
-    /// While a callback is pending under the name, these two log a warning and do nothing else.
-    void SetTrigger(const QString& trigger, Callback<> callback);
-    void SetInteger(const QString& integerName, int value, Callback<> callback);
+    /// While a callback is pending under the name, these two log a warning and do nothing else. They yield whether the
+    /// callback is going to run.
+    bool SetTrigger(const QString& trigger, Callback<> callback);
+    bool SetInteger(const QString& integerName, int value, Callback<> callback);
 
     /// Runs the callback pending under the name, which is by then free again.
     void TriggerExit(const QString& trigger);

@@ -1,5 +1,7 @@
 #include "engine/machine/actions/ObjectActions.h"
 
+#include "engine/scene/SceneObject.h"
+
 #include <QQmlProperty>
 
 namespace Quillby::StandardActions {
@@ -158,6 +160,42 @@ void MoveTo::OnUpdate(float /*deltaTime*/)
 {
     if (std::ranges::none_of(moving,
                              [](const auto& displacement) { return displacement && displacement->IsGliding(); }))
+        Finish();
+}
+
+void Trigger::OnEnter()
+{
+    playing.clear();
+    for (QObject* object : MachineValue::Objects(target)) {
+        if (!object)
+            continue;
+        auto* animator = qobject_cast<Animator*>(object);
+        if (const auto* holder = qobject_cast<SceneObject*>(object))
+            animator = holder->GetComponent<Animator>();
+        if (!animator || !animator->Triggers().contains(name)) {
+            LogError(QStringLiteral("no clip answers the trigger \"%1\"").arg(name));
+            continue;
+        }
+        animator->SetTrigger(name);
+        if (!wait)
+            continue;
+        Hold();
+        playing.append(animator);
+        animator->OnClipEnter.Subscribe(Scope(), [this, animator](const Clip* started) {
+            if (!started->Answers(name))
+                return;
+            animator->OnClipEnd.Subscribe(Scope(), [this, animator, started](const Clip* ended) {
+                if (ended == started)
+                    playing.removeAll(animator);
+            });
+        });
+    }
+}
+
+void Trigger::OnUpdate(float /*deltaTime*/)
+{
+    // An animator that is hidden stands still, and would be waited on for ever.
+    if (std::ranges::none_of(playing, [](const auto& animator) { return animator && animator->IsActiveAndEnabled(); }))
         Finish();
 }
 

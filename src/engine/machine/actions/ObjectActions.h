@@ -3,6 +3,7 @@
 // The standard actions that work on the objects of a scene. Wherever they take a `target`, it is
 // one object or an array of them.
 
+#include "engine/animation/Animator.h"
 #include "engine/machine/MachineAction.h"
 #include "engine/ui/Displacement.h"
 
@@ -102,6 +103,24 @@ class MoveTo : public MachineAction {
     QEasingCurve easing = QEasingCurve::InOutSine;
     bool wait = true;
     QList<QPointer<Displacement>> moving;
+};
+
+/// Sets the trigger `name` on the animator of every target. With `wait` it finishes when the clips it starts have
+/// played through once.
+class Trigger : public MachineAction {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariant target MEMBER target)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(bool wait MEMBER wait)
+
+    void OnEnter() override;
+    void OnUpdate(float deltaTime) override;
+
+    QVariant target;
+    QString name;
+    bool wait = false;
+    QList<QPointer<Animator>> playing;
 };
 
 } // namespace Quillby::StandardActions
