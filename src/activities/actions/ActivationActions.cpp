@@ -13,9 +13,9 @@ using MachineValue::Objects;
 void ActivateSceneObjectAfterDelay::OnEnter()
 {
     Timer::SetTimeout(std::max(delay, 0.0F), {this, [object = sceneObjects, active = enable] {
-        if (object)
-            object->SetActive(active);
-    }});
+                                                  if (object)
+                                                      object->SetActive(active);
+                                              }});
 }
 
 void ActivateSceneObjectArray::OnEnter()

@@ -100,7 +100,8 @@ void ResetIntegerBasedOnArrayData::OnEnter()
 
 void GetArrayIndexByTransformPosition::OnEnter()
 {
-    SceneObject* rectangle = rectTransformPosition.isValid() ? Objects<SceneObject>(rectTransformPosition).value(0) : Owner();
+    SceneObject* rectangle =
+        rectTransformPosition.isValid() ? Objects<SceneObject>(rectTransformPosition).value(0) : Owner();
     SceneObject* reference = rectangle ? rectangle : transformPosition.data();
     const bool anchored = rectangle != nullptr;
     const Vector3 point = reference ? ShownPosition(*reference, anchored) : position;

@@ -128,8 +128,8 @@ class SetStringArrayElement : public MachineAction {
     QString text;
 };
 
-/// Element i of the variable `intMapArray` is the index of the draggable on drop area i, or -1. Each whose draggable has
-/// gone further than `minDistance` from its area becomes `resetValue`.
+/// Element i of the variable `intMapArray` is the index of the draggable on drop area i, or -1. Each whose draggable
+/// has gone further than `minDistance` from its area becomes `resetValue`.
 class ResetIntegerBasedOnArrayData : public MachineAction {
     Q_OBJECT
     QML_ELEMENT
@@ -151,8 +151,8 @@ class ResetIntegerBasedOnArrayData : public MachineAction {
 };
 
 /// Stores the index of the first active, shown object that is nearer than `minDistance` to a point, or -1.
-/// The point is the anchored position of `rectTransformPosition`, the machine's own object unless another is chosen. With
-/// that set to null it is the world position of `transformPosition`, or else `position`.
+/// The point is the anchored position of `rectTransformPosition`, the machine's own object unless another is chosen.
+/// With that set to null it is the world position of `transformPosition`, or else `position`.
 class GetArrayIndexByTransformPosition : public MachineAction {
     Q_OBJECT
     QML_ELEMENT

@@ -6,9 +6,9 @@
 
 namespace Quillby::StateMachineExtentions {
 
-/// Gives each answer the `text`, `clip`, `sprite` and `index` of one option, and its `place`. Answers that are left over
-/// are hidden. Options that are left over are dropped, but never the one whose text is `wanted`. It stores the answers in
-/// use, and raises `empty` when there are none.
+/// Gives each answer the `text`, `clip`, `sprite` and `index` of one option, and its `place`. Answers that are left
+/// over are hidden. Options that are left over are dropped, but never the one whose text is `wanted`. It stores the
+/// answers in use, and raises `empty` when there are none.
 class DealAnswers : public MachineAction {
     Q_OBJECT
     QML_ELEMENT

@@ -31,8 +31,9 @@ void Wiggle::OnEnter()
     if (!target)
         return;
     const Callback<float> swing{target, [target, reach = angle](float turns) {
-        target->SetLocalEulerAngles({0, 0, std::sin(2 * std::numbers::pi_v<float> * turns) * reach});
-    }};
+                                    target->SetLocalEulerAngles(
+                                        {0, 0, std::sin(2 * std::numbers::pi_v<float> * turns) * reach});
+                                }};
     wiggleAnimation = std::make_shared<CustomAnimation>(swing, 0, cycles, duration, Ease::Sine::Out);
     Hold();
     const Callback<> finish{this, [this] { Finish(); }};

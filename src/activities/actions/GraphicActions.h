@@ -26,7 +26,8 @@ class SpriteRendererSetSprite : public SVGSetSprite {
     QML_ELEMENT
 };
 
-/// Fades a graphic to `color`, and with `reset` back again, `repeat` + 1 times. The fade goes on when the state is left.
+/// Fades a graphic to `color`, and with `reset` back again, `repeat` + 1 times. The fade goes on when the state is
+/// left.
 class TransitionGraphicColor : public SceneAction {
     Q_OBJECT
     QML_ELEMENT

@@ -71,7 +71,8 @@ class GetSiblingIndex : public SceneAction {
     QString storeResult;
 };
 
-/// Stores the marker of the target's starting place: the child of `initialPositionRoot` with the target's sibling index.
+/// Stores the marker of the target's starting place: the child of `initialPositionRoot` with the target's sibling
+/// index.
 class GetInitialPosition : public SceneAction {
     Q_OBJECT
     QML_ELEMENT

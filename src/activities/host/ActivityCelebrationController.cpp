@@ -13,7 +13,8 @@ SceneObject* BackgroundFor(const ActivityConfig* config, const ActivityCelebrati
     if (config->name.contains("MBM"))
         return view.MBMBackground();
     if (config->name.contains("ZEL"))
-        return config->activitySubType == ActivitySubType::Alley ? view.ZELAlleyBackground() : view.ZELGardenBackground();
+        return config->activitySubType == ActivitySubType::Alley ? view.ZELAlleyBackground()
+                                                                 : view.ZELGardenBackground();
     return view.ABCBackground();
 }
 

@@ -22,7 +22,9 @@ void ActivityView::Awake()
 void ActivityView::FadeIn()
 {
     const auto sequence = std::make_shared<SequencedAnimation>();
-    sequence->Fade(fadeCanvasGroup, 1, 0, FADE_SECONDS, Ease::Sine::In).Activate(fadeCanvasGroup, false).Add(inAnimation);
+    sequence->Fade(fadeCanvasGroup, 1, 0, FADE_SECONDS, Ease::Sine::In)
+        .Activate(fadeCanvasGroup, false)
+        .Add(inAnimation);
     fadeAnimation = sequence;
     fadeAnimation->Play();
 }

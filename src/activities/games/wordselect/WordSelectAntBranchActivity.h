@@ -6,7 +6,8 @@
 namespace Quillby {
 
 /// Shows a letter and asks for its match: in the other case, when the letters include capitals.
-class WordSelectAntBranchActivity : public ACTIVITY_BASE(WordSelectGame<WordSelectFailableActivityConfig, WordSelectFailableLoopVariables>) {
+class WordSelectAntBranchActivity
+    : public ACTIVITY_BASE(WordSelectGame<WordSelectFailableActivityConfig, WordSelectFailableLoopVariables>) {
     Q_OBJECT
     QML_ELEMENT
 

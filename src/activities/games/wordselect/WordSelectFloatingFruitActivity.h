@@ -5,7 +5,8 @@
 namespace Quillby {
 
 /// Six answers a round, whatever the schema. The right one comes first, and the graph places them.
-class WordSelectFloatingFruitActivity : public ACTIVITY_BASE(WordSelectGame<WordSelectActivityConfig, WordSelectFloatingLoopVariables>) {
+class WordSelectFloatingFruitActivity
+    : public ACTIVITY_BASE(WordSelectGame<WordSelectActivityConfig, WordSelectFloatingLoopVariables>) {
     Q_OBJECT
     QML_ELEMENT
 

@@ -74,13 +74,15 @@ WordList WordSelectMeerkatCrossingActivity::GetWordsForRound(int currentIndex, i
     return words;
 }
 
-WordPtr WordSelectMeerkatCrossingActivity::GetNonMatchingWord(const WordList& wordsToNotMatch, const WordPtr& currentWord,
-    bool isAnswerFirstSection) const
+WordPtr WordSelectMeerkatCrossingActivity::GetNonMatchingWord(const WordList& wordsToNotMatch,
+                                                              const WordPtr& currentWord,
+                                                              bool isAnswerFirstSection) const
 {
     const auto matches = [&](const WordPtr& word) {
         return CheckSectionMatch(word, currentWord, isAnswerFirstSection);
     };
-    if (std::ranges::none_of(wordsToNotMatch, [&](const WordPtr& word) { return word != currentWord && matches(word); }))
+    if (std::ranges::none_of(wordsToNotMatch,
+                             [&](const WordPtr& word) { return word != currentWord && matches(word); }))
         return currentWord;
     for (const WordPtr& candidate : Shuffle(shuffledGameWordsList)) {
         if (!Contains(wordsToNotMatch, candidate) && !matches(candidate))

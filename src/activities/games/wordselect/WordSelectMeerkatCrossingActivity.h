@@ -5,7 +5,8 @@
 namespace Quillby {
 
 /// Shows one part of the spoken word, and offers the other among the same parts of other words.
-class WordSelectMeerkatCrossingActivity : public ACTIVITY_BASE(WordSelectGame<WordSelectActivityConfig, WordSelectBridgeBuilderLoopVariables>) {
+class WordSelectMeerkatCrossingActivity
+    : public ACTIVITY_BASE(WordSelectGame<WordSelectActivityConfig, WordSelectBridgeBuilderLoopVariables>) {
     Q_OBJECT
     QML_ELEMENT
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "support/Journey.h"
+#include "support/pupil/Pupil.h"
+
+namespace Quillby {
+
+/// A row of the table of games. Each family lists its own, in a file of its own:
+///
+///     QUILLBY_GAMES(WordSelect, {"WordSelectRhinoFruitActivity", PickWay::Spoken}, ...);
+struct GameRow {
+    /// The first activity of the catalogue that has this template is played.
+    QString templateKey;
+    std::function<Way()> way;
+};
+
+/// The pupil plays a game to its end, in the real app.
+class GameJourney : public Journey, public testing::WithParamInterface<GameRow> {
+protected:
+    void Play(Pupil::Manner manner);
+};
+
+#define QUILLBY_GAMES(family, ...)                                                                                     \
+    INSTANTIATE_TEST_SUITE_P(family, GameJourney, testing::ValuesIn(std::vector<GameRow>{__VA_ARGS__}),                \
+                             [](const auto& row) { return row.param.templateKey.toStdString(); })
+
+} // namespace Quillby
