@@ -8,7 +8,7 @@ GrownUpPage {
 
     title: "Ask a grown-up"
     sheetWidth: portrait ? 600 : 880
-    sortingOrder: 100
+    sortingOrder: SortingOrders.ParentalGate
 
     ParentsGateView {
         canvasGroup: root
