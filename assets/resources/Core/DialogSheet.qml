@@ -38,7 +38,7 @@ CanvasGroup {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: root.headroom / 2
         width: Math.min(root.sheetWidth, root.width - 2 * Theme.margin)
-        height: content.height + 84
+        height: stack.height + 84
         // A teacher's message can be of any length.
         scale: Math.min(1, (root.height - root.headroom - 2 * Theme.margin) / height)
 
@@ -46,20 +46,20 @@ CanvasGroup {
         Panel { anchors.fill: parent; color: Theme.cream }
 
         Column {
-            id: content
+            id: stack
 
             x: 48
             y: 44
             width: container.width - 96
             spacing: 22
 
-            Picture { id: image; width: content.width; height: 200 }
-            Heading { id: title; objectName: "DialogTitle"; width: content.width; size: Theme.headingSize + 4 }
+            Picture { id: image; width: stack.width; height: 200 }
+            Heading { id: title; objectName: "DialogTitle"; width: stack.width; size: Theme.headingSize + 4 }
             BodyText {
                 id: body
 
                 objectName: "DialogBody"
-                width: content.width
+                width: stack.width
                 size: Theme.bodySize + 4
                 richText: true
 
@@ -83,7 +83,7 @@ CanvasGroup {
             id: button
 
             objectName: "DialogButton"
-            width: root.stacked ? content.width : Math.min(Math.max(implicitWidth, 220), (content.width - 20) / 2)
+            width: root.stacked ? stack.width : Math.min(Math.max(implicitWidth, 220), (stack.width - 20) / 2)
             height: Theme.touchSize
 
             // The face takes whatever is written inside a raised button, and the element belongs on the root.
