@@ -63,6 +63,10 @@ TEST(SupportMail, NoDeviceFactCanEndOrAddAField)
 {
     EXPECT_EQ(ApplicationURLDefines::SanitiseURLString("Tab 7\nx&bcc=a@b#?%\r\té"),
               "Tab%207%0D%0Ax%26bcc=a@b%23%3F%25%0D%09é");
+
+    const QString report = ApplicationURLDefines::DeviceReport("a&b");
+    EXPECT_TRUE(report.startsWith("Please%20write%20your%20message%20below:%0D%0A%0D%0A%0D%0A%0D%0AHere%20is"));
+    EXPECT_TRUE(report.endsWith("%20%0D%0AUser%20Code:%20a%26b"));
 }
 
 } // namespace

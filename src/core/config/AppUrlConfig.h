@@ -16,6 +16,7 @@ struct AppUrlConfig {
     QString GoogleAuthUrl() const;
     QString MarketUrl() const { return androidStoreUrl; }
     QString TelUrl() const { return telPrefix + telNumber; }
+    QString TelNumberDisplay() const { return telNumberDisplayFormat; }
     /// These three end where the mail's body begins: append ApplicationURLDefines::DeviceReport().
     QString SupportEmailUrl() const { return emailPrefix + supportEmail + OnboardingSupportEmailUrl(); }
     QString SupportEmailSchoolUrl() const { return emailPrefix + supportSchoolEmail + OnboardingSupportEmailUrl(); }
