@@ -22,10 +22,8 @@ protected:
         server.Add("game", {{"Game.qml", "the game"}}, {"common"});
         server.Add("other", {{"Game.qml", "another game"}}, {"common"});
         server.Add("video", {{"a.json", R"({"name": "video", "videoClip": "clip.mp4"})"}, {"clip.mp4", "frames"}});
-        Restart();
+        server.OpenStore();
     }
-
-    void Restart() { store.Open(server.manifest, server.Url(), server.CacheFolder()); }
 
     bool Loads(const QString& address) const { return Await(store.Load(address).WhenDone()); }
     QStringList Cached() const { return QDir(server.CacheFolder()).entryList(QDir::Files); }
@@ -41,7 +39,7 @@ TEST_F(BundleStoreTest, MountsABundleBesideItsDependenciesUntilTheLastRelease)
     BundleHandle second = store.Load("game");
     EXPECT_EQ(first.PercentComplete(), 0);
     ASSERT_TRUE(Await(first.WhenDone()) && Await(second.WhenDone()));
-    EXPECT_EQ(server.requests, (QStringList{"common", "game"}));
+    EXPECT_EQ(server.TakeRequests(), (QStringList{"common", "game"}));
 
     const QUrl entry = first.EntryUrl();
     first.Release();
@@ -54,20 +52,20 @@ TEST_F(BundleStoreTest, MountsABundleBesideItsDependenciesUntilTheLastRelease)
 TEST_F(BundleStoreTest, ABadTransferFailsLeavesNothingAndCanBeRetried)
 {
     const QByteArray good = server.bodies["video"];
+    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(good.size()) + "\r\n\r\n";
     const std::pair<const char*, std::function<void()>> faults[] = {
-        {"missing", [&] { server.bodies.remove("video"); }},
-        {"truncated", [&] { server.bodies["video"].chop(1); }},
-        {"padded", [&] { server.bodies["video"].append('!'); }},
-        {"altered", [&] { server.bodies["video"].replace("frames", "FRAMES"); }},
-        {"cut off", [&] { server.cutsTransfers = true; }},
+        {"missing", [&] { server.Reply("/video", 404); }},
+        {"truncated", [&] { server.Reply("/video", 200, good.chopped(1)); }},
+        {"padded", [&] { server.Reply("/video", 200, good + '!'); }},
+        {"altered", [&] { server.Reply("/video", 200, QByteArray(good).replace("frames", "FRAMES")); }},
+        {"cut off", [&] { server.ReplyRaw("/video", head + good.first(good.size() / 2), true); }},
     };
     for (const auto& [name, inflict] : faults) {
         inflict();
         EXPECT_FALSE(Loads("video")) << name;
         EXPECT_EQ(Cached(), QStringList()) << name;
-        server.bodies["video"] = good;
-        server.cutsTransfers = false;
     }
+    server.Reply("/video", 200, good);
     EXPECT_TRUE(Loads("video"));
 }
 
@@ -77,16 +75,16 @@ TEST_F(BundleStoreTest, TheCacheSurvivesARestartButADamagedFileIsFetchedAgain)
     ASSERT_TRUE(Loads("game"));
     const QDir cache(server.CacheFolder());
     DataFolder::Write(cache.filePath("game-older.rcc"), "old");
-    Restart();
+    server.OpenStore();
     EXPECT_EQ(Cached().size(), 2);
     EXPECT_EQ(Await(store.DownloadSize("game")), 0);
 
     DataFolder::Write(cache.filePath(Cached().last()), QByteArray(server.bodies["game"]).replace("the", "bad"));
-    server.requests.clear();
+    server.TakeRequests();
     const BundleHandle game = store.Load("game");
     ASSERT_TRUE(Await(game.WhenDone()));
     EXPECT_EQ(Contents(game.EntryUrl()), "the game");
-    EXPECT_EQ(server.requests, QStringList{"game"});
+    EXPECT_EQ(server.TakeRequests(), QStringList{"game"});
 }
 
 TEST_F(BundleStoreTest, ClearingSparesADependencyThatAnotherBundleNeeds)

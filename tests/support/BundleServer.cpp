@@ -1,22 +1,13 @@
 #include "support/BundleServer.h"
 
+#include "engine/assets/BundleStore.h"
 #include "engine/device/DataFolder.h"
 
 #include <QCryptographicHash>
 #include <QLibraryInfo>
 #include <QProcess>
-#include <QTcpSocket>
 
 namespace Quillby {
-
-BundleServer::BundleServer()
-{
-    server.listen(QHostAddress::LocalHost);
-    QObject::connect(&server, &QTcpServer::newConnection, [this] {
-        QTcpSocket* client = server.nextPendingConnection();
-        QObject::connect(client, &QTcpSocket::readyRead, [this, client] { Answer(*client); });
-    });
-}
 
 void BundleServer::Add(const QString& name, const QMap<QString, QByteArray>& files, const QStringList& dependencies)
 {
@@ -33,6 +24,7 @@ void BundleServer::Add(const QString& name, const QMap<QString, QByteArray>& fil
                    {"--binary", "--no-compress", source.filePath("list.qrc")});
     compiler.waitForFinished();
     const QByteArray& body = bodies[name] = compiler.readAllStandardOutput();
+    Reply('/' + name.toUtf8(), 200, body);
     manifest.bundles.push_back({.name = name,
                                 .file = name,
                                 .size = body.size(),
@@ -41,20 +33,17 @@ void BundleServer::Add(const QString& name, const QMap<QString, QByteArray>& fil
                                 .dependencies = dependencies});
 }
 
-QUrl BundleServer::Url() const
+void BundleServer::OpenStore() const
 {
-    return QUrl(QString("http://127.0.0.1:%1/").arg(server.serverPort()));
+    BundleStore::Instance().Open(manifest, Url("/"), CacheFolder());
 }
 
-void BundleServer::Answer(QTcpSocket& client)
+QStringList BundleServer::TakeRequests()
 {
-    const QString name = QString::fromLatin1(client.readAll()).section(' ', 1, 1).mid(1);
-    requests.append(name);
-    const QByteArray body = bodies.value(name);
-    client.write(QByteArray("HTTP/1.1 ") + (bodies.contains(name) ? "200 OK" : "404 Not Found") +
-                 "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
-                 (cutsTransfers ? body.first(body.size() / 2) : body));
-    client.disconnectFromHost();
+    QStringList names;
+    for (const Request& request : std::exchange(requests, {}))
+        names.append(request.path.mid(1));
+    return names;
 }
 
 } // namespace Quillby

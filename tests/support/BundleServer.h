@@ -1,37 +1,32 @@
 #pragma once
 
 #include "engine/assets/BundleManifest.h"
+#include "support/ScriptedServer.h"
 
 #include <QMap>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUrl>
 
 namespace Quillby {
 
-/// Makes bundles and serves them over HTTP from the test's own event loop, as well or as badly as a test likes.
-class BundleServer {
+/// A scripted server that also makes bundles, and serves each at "/" and its name.
+class BundleServer : public ScriptedServer {
 public:
-    BundleServer();
-
     /// `files` maps names to contents; the first name in sort order is the entry.
     void Add(const QString& name, const QMap<QString, QByteArray>& files, const QStringList& dependencies = {});
 
-    QUrl Url() const;
-    QString CacheFolder() const { return folder.filePath("cache"); }
+    /// Points the app's bundle store at this server, as a start of the app would. The cache stays.
+    void OpenStore() const;
+    QString CacheFolder() const { return folder.path(); }
+    /// The names asked for since the last call.
+    QStringList TakeRequests();
 
-    BundleManifest manifest;
-    /// What is sent for each bundle. One that is missing here is a 404.
+    /// The file of each bundle.
     QMap<QString, QByteArray> bodies;
-    /// Promises a whole bundle, then hangs up half-way through it.
-    bool cutsTransfers = false;
-    QStringList requests;
 
 private:
-    void Answer(QTcpSocket& client);
-
+    BundleManifest manifest;
     QTemporaryDir folder;
-    QTcpServer server;
 };
 
 } // namespace Quillby

@@ -16,7 +16,6 @@ RoadPage {
         id: card
 
         rimColor: Theme.blue
-        cardRadius: 46
 
         Ant {
             x: 52

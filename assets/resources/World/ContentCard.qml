@@ -11,7 +11,6 @@ Pressable {
     readonly property alias unlocked: element.unlocked
     property alias vehicleImage: element.vehicleImage
     property color rimColor
-    property real cardRadius: 26
 
     width: 205
     height: 215
@@ -50,12 +49,12 @@ Pressable {
 
             Rectangle {
                 anchors.fill: parent
-                radius: root.cardRadius
+                radius: 28
                 color: element.unlocked ? Theme.paper : "#e9e8ee"
                 border.width: 7
                 border.color: element.unlocked ? root.rimColor : "#a9a5b8"
 
-                SoftShadow { radius: root.cardRadius; depth: 6 }
+                SoftShadow { radius: 28; depth: 6 }
             }
 
             SceneObject {
@@ -63,7 +62,7 @@ Pressable {
 
                 anchors.fill: parent
 
-                Picture { id: picture; anchors.centerIn: parent; width: 90; height: 90; opacity: element.unlocked ? 1 : 0.5 }
+                Picture { id: picture; anchors.centerIn: parent; width: 112; height: 112; opacity: element.unlocked ? 1 : 0.5 }
                 Badge { x: 92; y: 90; visible: !element.unlocked; icon: "lock"; fill: Theme.grey }
             }
 

@@ -22,10 +22,13 @@ constexpr int ERROR_SORTING_ORDER = 30002;
 
 Task<bool> DownloadTemplate(std::shared_ptr<ContentDefinition> item)
 {
-    const auto activity = std::dynamic_pointer_cast<ActivityDefinition>(item);
-    if (!activity)
+    BundleHandle gameTemplate;
+    if (const auto activity = std::dynamic_pointer_cast<ActivityDefinition>(item))
+        gameTemplate = BundleStore::Instance().Load(activity->TemplateKey());
+    else if (item->ContentType() == ContentType::Review)
+        gameTemplate = BundleStore::Instance().Load(TemplateKey(ActivityType::ReviewActivity));
+    else
         co_return true;
-    const BundleHandle gameTemplate = BundleStore::Instance().Load(activity->TemplateKey());
     co_return co_await gameTemplate.WhenDone();
 }
 

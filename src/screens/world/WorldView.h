@@ -26,8 +26,8 @@ class WorldView : public Behaviour {
     /// Lays out the pages inside the scroller's contents.
     Q_PROPERTY(QQuickItem* pageRow MEMBER pageRow REQUIRED)
     Q_PROPERTY(Quillby::RewardCertificateView* gradeCertificate MEMBER gradeCertificate)
-    Q_PROPERTY(Quillby::AudioClip certificateRewardVO MEMBER certificateRewardVO)
-    Q_PROPERTY(Quillby::AudioClip logoutVO MEMBER logoutVO)
+    Q_PROPERTY(QUrl certificateRewardVO MEMBER certificateRewardVO)
+    Q_PROPERTY(QUrl logoutVO MEMBER logoutVO)
 
 public:
     using Behaviour::Behaviour;
@@ -43,8 +43,8 @@ public:
     /// Those of every layer in the template.
     QList<WorldParallaxBehaviour*> ParallaxBehaviours() const;
     RewardCertificateView* GradeCertificate() const { return gradeCertificate; }
-    const AudioClip& CertificateRewardVO() const { return certificateRewardVO; }
-    const AudioClip& LogoutVO() const { return logoutVO; }
+    AudioClip CertificateRewardVO() const { return certificateRewardVO; }
+    AudioClip LogoutVO() const { return logoutVO; }
 
     /// Appends a page from the template at that resource path. It keeps the size of the scroller's viewport.
     CoursePageView* CreatePage(const QString& pagePath);
@@ -62,8 +62,8 @@ private:
     WorldProgressBarBehaviour* progressBarBehaviour = nullptr;
     QQuickItem* pageRow = nullptr;
     RewardCertificateView* gradeCertificate = nullptr;
-    AudioClip certificateRewardVO;
-    AudioClip logoutVO;
+    QUrl certificateRewardVO;
+    QUrl logoutVO;
 };
 
 } // namespace Quillby
