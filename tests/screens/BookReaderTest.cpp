@@ -1,7 +1,6 @@
 #include "content/model/media/BookConfig.h"
 #include "core/loading/LoadingView.h"
 #include "engine/assets/AssetJson.h"
-#include "engine/assets/BundleStore.h"
 #include "engine/async/FrameLoop.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/device/DataFolder.h"
@@ -42,7 +41,7 @@ protected:
 
     void Start()
     {
-        BundleStore::Instance().Open(server.manifest, server.Url(), server.CacheFolder());
+        server.OpenStore();
         auto definition = std::make_shared<BookDefinition>();
         definition->identifier = "book";
         auto* state = SceneObjectExtensions::CreateChild<BookState>(Scene::Stage(), definition);

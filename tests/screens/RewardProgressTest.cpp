@@ -1,6 +1,5 @@
 #include "core/loading/LoadingView.h"
 #include "engine/assets/AssetJson.h"
-#include "engine/assets/BundleStore.h"
 #include "engine/assets/Resources.h"
 #include "learners/account/Profile.h"
 #include "screens/rewards/RewardProgressView.h"
@@ -98,7 +97,7 @@ TEST(RewardsState, GoesBackWhenThePayloadOrTheGameDoesNotLoad)
     BundleServer server;
     server.Add("toy", {{"payload.json", AssetJson::Write(RewardConfig{})}});
     server.Add("SnailPet", {{"Game.qml", "Broken {"}});
-    BundleStore::Instance().Open(server.manifest, server.Url(), server.CacheFolder());
+    server.OpenStore();
     for (const auto& [identifier, game] :
          {std::pair{"missing", RewardType::SnailPet}, {"toy", RewardType::MeerkatHat}, {"toy", RewardType::SnailPet}}) {
         const auto reward = Reward(identifier, 1);

@@ -1,5 +1,6 @@
 #include "screens/world/WorldState.h"
 
+#include "activities/host/ActivityState.h"
 #include "content/ContentManager.h"
 #include "content/PlaylistManager.h"
 #include "content/downloads/DownloadContent.h"
@@ -127,7 +128,9 @@ Task<> WorldState::HandleContentClicked(Lesson lesson, Item item)
 
 Task<> WorldState::CreateContentState(Item item, bool isLastInLesson)
 {
-    if (const auto book = std::dynamic_pointer_cast<BookDefinition>(item))
+    if (const auto activity = std::dynamic_pointer_cast<ActivityDefinition>(item))
+        Host<ActivityState>(activity, isLastInLesson);
+    else if (const auto book = std::dynamic_pointer_cast<BookDefinition>(item))
         Host<BookState>(book, isLastInLesson);
     else if (const auto video = std::dynamic_pointer_cast<VideoDefinition>(item))
         co_await CreateVideoState(video, isLastInLesson);

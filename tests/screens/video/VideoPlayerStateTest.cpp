@@ -4,7 +4,6 @@
 #include "content/model/catalogue/LessonDefinition.h"
 #include "core/startup/Singleton.h"
 #include "engine/Engine.h"
-#include "engine/assets/BundleStore.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/DeviceScreen.h"
 #include "engine/video/VideoPlayer.h"
@@ -29,7 +28,7 @@ struct VideoPlayerStateTest : testing::Test {
                    {{"payload.json", payload}, {"video.mp4", *DataFolder::Read(TestMedia::Video().toLocalFile())}});
         server.Add("corrupt", {{"payload.json", payload}, {"video.mp4", "not a film"}});
         server.Add("empty", {{"payload.json", "{}"}});
-        BundleStore::Instance().Open(server.manifest, server.Url(), server.CacheFolder());
+        server.OpenStore();
     }
 
     void Open(const QString& identifier)
