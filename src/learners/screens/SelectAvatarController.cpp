@@ -1,0 +1,22 @@
+#include "learners/screens/SelectAvatarController.h"
+
+#include "learners/screens/AvatarListConfig.h"
+#include "learners/screens/ProfileScreenDefines.h"
+#include "learners/screens/SelectAvatarView.h"
+
+namespace Quillby {
+
+void SelectAvatarController::Initialize(const Sprite& sprite)
+{
+    auto* view = CreateChild<SelectAvatarView>(ProfileScreenDefines::Resources::SELECT_AVATAR_VIEW);
+    view->BackButton()->OnClick.Subscribe(this, [this] { OnBack.Raise(); });
+
+    for (const Sprite& avatar : AvatarListConfig::Load().avatars) {
+        const AvatarElement* cell = view->CreateAvatarElement(avatar == sprite);
+        cell->Object()->SetName(AvatarListConfig::NameOf(avatar));
+        cell->Icon()->SetSprite(avatar);
+        cell->SelectButton()->OnClick.Subscribe(this, [this, avatar] { OnAvatarSelected.Raise(avatar); });
+    }
+}
+
+} // namespace Quillby
