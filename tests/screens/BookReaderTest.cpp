@@ -4,6 +4,7 @@
 #include "engine/async/FrameLoop.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/device/DataFolder.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/Label.h"
 #include "screens/book/BookState.h"
 #include "screens/book/BookView.h"
@@ -118,6 +119,19 @@ TEST_F(BookReader, ATurnEndsTheReadingAndNoTapDuringItCounts)
     EXPECT_FALSE(view->LeftButton()->ActiveSelf());
     Advance(1);
     EXPECT_EQ(view->Book()->CurrentPaper(), 0);
+}
+
+TEST_F(BookReader, TheNextPageShowsBeyondTheFold)
+{
+    Open({{}});
+    const auto corner = [&] {
+        const PageCurlBook* book = view->Book();
+        return Camera::Capture().pixelColor(book->mapToScene({book->width() - 8, book->height() - 8}).toPoint());
+    };
+    EXPECT_EQ(corner(), QColor{Qt::darkCyan});
+    Tap(view->RightButton());
+    Advance(view->PageTurner()->FlipTime() / 2);
+    EXPECT_GT(corner().lightness(), 230);
 }
 
 TEST_F(BookReader, TheLastTurnCompletesTheBookOnceAndShutsOutInput)

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Quillby
 import Quillby.Kit
@@ -36,16 +35,8 @@ SceneObject {
         anchors { horizontalCenter: frame.horizontalCenter; top: frame.bottom; topMargin: 38 }
         spacing: 22
 
-        Repeater {
-            model: [52, 80, 52]
-
-            Star {
-                required property int modelData
-
-                anchors.verticalCenter: parent.verticalCenter
-                size: modelData
-                lit: true
-            }
-        }
+        Star { y: 14; size: 52; lit: true }
+        Star { size: 80; lit: true }
+        Star { y: 14; size: 52; lit: true }
     }
 }

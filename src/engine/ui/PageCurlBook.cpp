@@ -60,6 +60,8 @@ PageCurlBook::PageCurlBook(QQuickItem* parent)
       flapShade(new Shade{flap, {{0, Dark(95)}, {0.16, Dark(10)}, {0.38, Light(120)}, {1, Light(0)}}})
 {
     spineSide->setClip(true);
+    // The software renderer lets an opaque item hide all that is behind it, even where a slanted clip cuts it away.
+    spineSide->setOpacity(0.999);
     spineSide->setTransformOrigin(Right);
     turningFront->setTransformOrigin(TopLeft);
     flap->setClip(true);
