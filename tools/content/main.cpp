@@ -1,27 +1,35 @@
-#include "builtin/BuiltInMedia.h"
+#include "ContentBuilder.h"
 
 #include <cstdio>
 
 using namespace Quillby;
 
+namespace {
+
+constexpr auto USAGE =
+    "usage: quillby-content check ASSETS\n"
+    "       quillby-content build ASSETS BUILD\n"
+    "What has been made is kept in BUILD/content-cache, or in QUILLBY_CONTENT_CACHE if that is set.\n";
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     const QStringList arguments(argv + 1, argv + argc);
-    if (arguments.value(0) != "build" || arguments.size() != 3) {
-        std::fputs("usage: quillby-content build ASSETS BUILD\n", stderr);
-        return 2;
-    }
     try {
-        const QString build = arguments[2];
-        Studio studio(arguments[1], qEnvironmentVariable("QUILLBY_CONTENT_CACHE", build + "/content-cache"));
-        const FileTree builtIn = PlanBuiltInMedia(studio);
-        for (const QString& message : studio.problems.Messages())
-            std::fprintf(stderr, "%s\n", qUtf8Printable(message));
-        if (studio.problems.Any())
-            return 1;
-        studio.workshop.Run("Media");
-        WriteFolder(build + "/share/quillby/generated", builtIn);
-        return 0;
+        QStringList problems;
+        if (arguments.size() == 2 && arguments[0] == "check") {
+            problems = ContentBuilder::Check(arguments[1]);
+        } else if (arguments.size() == 3 && arguments[0] == "build") {
+            const QString cache = qEnvironmentVariable("QUILLBY_CONTENT_CACHE", arguments[2] + "/content-cache");
+            problems = ContentBuilder::Build(arguments[1], arguments[2], cache);
+        } else {
+            std::fputs(USAGE, stderr);
+            return 2;
+        }
+        for (const QString& problem : problems)
+            std::fprintf(stderr, "%s\n", qUtf8Printable(problem));
+        return problems.isEmpty() ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quillby-content: %s\n", error.what());
         return 1;

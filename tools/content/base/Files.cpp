@@ -27,8 +27,8 @@ void Write(const QString& path, const QByteArray& bytes)
 QStringList Under(const QString& folder, const QString& pattern)
 {
     QStringList names;
-    const QDir root(folder);
-    for (QDirIterator files(folder, {pattern}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+    const QDir root(QFileInfo(folder).absoluteFilePath());
+    for (QDirIterator files(root.path(), {pattern}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
         names << root.relativeFilePath(files.next());
     names.sort();
     return names;

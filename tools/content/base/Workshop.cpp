@@ -19,8 +19,12 @@ namespace Quillby {
 namespace {
 
 constexpr int KEY_LENGTH = 32;
-constexpr int NICENESS = 10;
 constexpr qsizetype PROGRESS_STEPS = 10;
+
+QString KeyOf(const QStringList& texts)
+{
+    return Files::Sha256(texts.join(QChar(0)).toUtf8()).left(KEY_LENGTH);
+}
 
 void ShowProgress(const QString& title, qsizetype done, qsizetype total)
 {
@@ -32,17 +36,40 @@ void ShowProgress(const QString& title, qsizetype done, qsizetype total)
 
 } // namespace
 
-Workshop::Workshop(QString cacheFolder) : cacheFolder(std::move(cacheFolder)) {}
+Workshop::Workshop(QString cacheFolder)
+    : cacheFolder(std::move(cacheFolder)), takesDrafts(QFile::exists(this->cacheFolder + '/' + DRAFT_MARKER))
+{
+}
+
+QString Workshop::LatestLink(const Recipe& recipe) const
+{
+    return cacheFolder + "/latest/" + KeyOf(recipe.likeness);
+}
+
+void Workshop::NoteAsLatest(const Job& job) const
+{
+    if (job.recipe.likeness.isEmpty())
+        return;
+    const QString link = LatestLink(job.recipe);
+    if (QFile::symLinkTarget(link) == job.result.path)
+        return;
+    QDir().mkpath(QFileInfo(link).path());
+    QFile::remove(link);
+    QFile::link(job.result.path, link);
+}
 
 Artifact Workshop::Plan(Recipe recipe)
 {
     QStringList identity = recipe.settings;
     for (const Artifact& input : recipe.inputs)
         identity << input.path.section('/', -1);
-    const QString key = Files::Sha256(identity.join(QChar(0)).toUtf8()).left(KEY_LENGTH) + '.' + recipe.suffix;
+    const QString key = KeyOf(identity) + '.' + recipe.suffix;
     Artifact& result = planned[key];
     if (!result) {
         result.path = cacheFolder + '/' + key.left(2) + '/' + key;
+        if (takesDrafts && !recipe.likeness.isEmpty() && !QFile::exists(result.path) &&
+            QFile::exists(LatestLink(recipe)))
+            result.path = QFile::symLinkTarget(LatestLink(recipe));
         jobs.push_back({std::move(recipe), result});
     }
     return result;
@@ -68,11 +95,10 @@ Artifact Workshop::Import(const QString& file)
 void Workshop::Make(const Job& job) const
 {
     QDir().mkpath(QFileInfo(job.result.path).path());
-    // Another build that shares the cache may be making the same file.
-    QLockFile making(job.result.path + ".lock");
-    making.setStaleLockTime(0);
-    making.lock();
-    if (QFile::exists(job.result.path))
+    // Another build that shares the cache may be making the same file: wait for it rather than do the work twice.
+    QLockFile lock(job.result.path + ".lock");
+    lock.setStaleLockTime(0);
+    if (lock.lock() && QFile::exists(job.result.path))
         return;
     const QTemporaryDir scratch(cacheFolder + "/scratch-XXXXXX");
     if (!scratch.isValid())
@@ -88,7 +114,9 @@ void Workshop::Run(const QString& title)
     std::list<Job> waiting;
     QSet<QString> missing;
     for (Job& job : std::exchange(jobs, {})) {
-        if (!QFile::exists(job.result.path)) {
+        if (QFile::exists(job.result.path)) {
+            NoteAsLatest(job);
+        } else {
             missing << job.result.path;
             waiting.push_back(std::move(job));
         }
@@ -110,7 +138,6 @@ void Workshop::Run(const QString& title)
             if (child < 0)
                 Fail("cannot start a job");
             if (child == 0) {
-                std::ignore = nice(NICENESS);
                 try {
                     Make(*next);
                 } catch (const std::exception& error) {
@@ -133,6 +160,7 @@ void Workshop::Run(const QString& title)
             failed << job.recipe.label;
             continue;
         }
+        NoteAsLatest(job);
         missing.remove(job.result.path);
         ShowProgress(title, total - missing.size(), total);
     }

@@ -26,6 +26,8 @@ struct Recipe {
     std::vector<Artifact> inputs;
     /// Writes the file. It runs in a process of its own once the inputs exist, and may leave scratch files beside it.
     std::function<void(const QString& path)> make;
+    /// Set for a file that is slow to make: what it shares with its versions that differ only in artwork.
+    QStringList likeness = {};
 };
 
 /// Makes files from recipes, in parallel and only when the cache lacks them. A finished file is renamed into place, so
@@ -35,9 +37,13 @@ struct Recipe {
 /// calling process must therefore have no other threads.
 class Workshop {
 public:
+    /// While the cache holds a file of this name, the latest version of a slow file stands in for one that differs
+    /// only in artwork. That spares an artist minutes of waiting at every stroke.
+    static constexpr auto DRAFT_MARKER = "drafts";
+
     explicit Workshop(QString cacheFolder);
 
-    /// Notes the recipe for the next Run(). Nothing is read or written.
+    /// Notes the recipe for the next Run(). Nothing is written.
     Artifact Plan(Recipe recipe);
     Artifact Store(const QByteArray& bytes, const QString& suffix);
     Artifact Import(const QString& file);
@@ -52,8 +58,11 @@ private:
     };
 
     void Make(const Job& job) const;
+    QString LatestLink(const Recipe& recipe) const;
+    void NoteAsLatest(const Job& job) const;
 
     QString cacheFolder;
+    bool takesDrafts;
     std::vector<Job> jobs;
     QHash<QString, Artifact> planned;
     QHash<QString, Artifact> imported;

@@ -95,7 +95,7 @@ Artifact Loop(Workshop& workshop, const QString& abcFile)
         loop.Normalise(MUSIC_PEAK);
         loop.Save(path);
     };
-    return workshop.Plan({.label = abcFile, .suffix = "ogg", .settings = {"loop 1", abc}, .inputs = {}, .make = make});
+    return workshop.Plan({.label = abcFile, .suffix = "ogg", .settings = {"loop 2", abc}, .inputs = {}, .make = make});
 }
 
 Artifact Effect(Workshop& workshop, const QString& name, const YamlNode& layerNodes)

@@ -15,10 +15,14 @@ const IconSet& Packaged()
 
 } // namespace
 
-Gallery::Gallery(Workshop& workshop, const QString& drawings) : workshop(workshop)
+Gallery::Gallery(Workshop& workshop, const QString& assets) : workshop(workshop)
 {
-    for (const QString& file : Files::Under(drawings, "*.svg"))
-        drawingFiles[file.section('.', 0, -2)] = drawings + '/' + file;
+    const std::pair<QString, QString> shelves[] = {
+        {"cast/", "/characters/art/"}, {"", "/kit/scenery/"}, {"", "/pictures/drawings/"}};
+    for (const auto& [prefix, folder] : shelves) {
+        for (const QString& file : Files::Under(assets + folder, "*.svg"))
+            drawingFiles[prefix + file.chopped(4)] = assets + folder + file;
+    }
 }
 
 bool Gallery::Contains(const QString& name) const

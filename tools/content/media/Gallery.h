@@ -6,12 +6,13 @@
 
 namespace Quillby {
 
-/// Finds pictures by name: our own drawing <drawings>/<name>.svg, or else the packaged picture of that name.
+/// Finds pictures by name: a character (cast/bee), a piece of scenery (props/tree, places/pond), one of our own
+/// drawings, or else the packaged picture of that name.
 class Gallery {
 public:
     static constexpr int CARD_SIZE = 320;
 
-    Gallery(Workshop& workshop, const QString& drawings);
+    Gallery(Workshop& workshop, const QString& assets);
 
     bool Contains(const QString& name) const;
     /// The picture as a PNG of the given width (Qt misdraws some of the SVGs). Throws a Problem for an unknown name.

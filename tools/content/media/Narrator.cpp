@@ -37,7 +37,7 @@ Artifact Narrator::Say(const QString& name, const Script& script, Manner manner)
         clip.Save(path);
     };
     return workshop.Plan({.label = "the clip " + name,
-                          .suffix = "flac",
+                          .suffix = "ogg",
                           .settings = {"speech 1", script.Source(), QString::number(manner.stretch),
                                        QString::number(manner.leastSeconds)},
                           .inputs = recording,

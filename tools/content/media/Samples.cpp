@@ -1,11 +1,13 @@
 #include "media/Samples.h"
 
+#include "base/Files.h"
 #include "base/Problem.h"
-#include "base/Tool.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
+#include <ogg/ogg.h>
 #include <sndfile.hh>
 
 namespace Quillby {
@@ -13,53 +15,94 @@ namespace Quillby {
 namespace {
 
 constexpr float SILENCE = 0.004F;
-constexpr int SINC_REACH = 12;
+constexpr int SINC_REACH = 8;
+constexpr double VORBIS_QUALITY = 0.6;
+/// The Vorbis encoder copies what it is given to the stack.
+constexpr sf_count_t WRITE_BLOCK = 16384;
 
 double Sinc(double x)
 {
     return x == 0 ? 1 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
 }
 
-} // namespace
-
-Samples Samples::Load(const QString& path)
+SndfileHandle Open(const QString& path)
 {
     SndfileHandle file(path.toStdString());
     if (file.error())
         Fail(QString("cannot read %1: %2").arg(path, file.strError()));
+    return file;
+}
+
+std::vector<float> MarksOf(const SndfileHandle& file)
+{
+    std::vector<float> marks;
+    for (const QString& mark : QString(file.getString(SF_STR_COMMENT)).split(' ')) {
+        bool isTime = false;
+        if (const float time = mark.toFloat(&isTime); isTime)
+            marks.push_back(time);
+    }
+    return marks;
+}
+
+/// libsndfile gives each Ogg stream a random serial number, which would make every build differ.
+QByteArray WithFixedSerial(QByteArray stream)
+{
+    constexpr int SERIAL_OFFSET = 14;
+    constexpr int SEGMENT_TABLE_OFFSET = 27;
+    auto* next = reinterpret_cast<unsigned char*>(stream.data());
+    for (const unsigned char* end = next + stream.size(); next < end;) {
+        const long headerLength = SEGMENT_TABLE_OFFSET + next[SEGMENT_TABLE_OFFSET - 1];
+        const long bodyLength = std::accumulate(next + SEGMENT_TABLE_OFFSET, next + headerLength, 0L);
+        ogg_page page{next, headerLength, next + headerLength, bodyLength};
+        std::fill_n(next + SERIAL_OFFSET, 4, 1);
+        ogg_page_checksum_set(&page);
+        next += headerLength + bodyLength;
+    }
+    return stream;
+}
+
+} // namespace
+
+Samples Samples::Load(const QString& path)
+{
+    SndfileHandle file = Open(path);
     std::vector<float> frames(size_t(file.frames() * file.channels()));
     file.readf(frames.data(), file.frames());
 
-    Samples sound{.rate = file.samplerate(), .values = std::vector<float>(size_t(file.frames())), .marks = {}};
+    Samples sound{
+        .rate = file.samplerate(), .values = std::vector<float>(size_t(file.frames())), .marks = MarksOf(file)};
     for (size_t i = 0; i < frames.size(); ++i)
         sound.values[i / size_t(file.channels())] += frames[i] / float(file.channels());
-    for (const QString& mark : QString(file.getString(SF_STR_COMMENT)).split(' ', Qt::SkipEmptyParts)) {
-        bool isTime = false;
-        if (const float time = mark.toFloat(&isTime); isTime)
-            sound.marks.push_back(time);
-    }
     return sound;
+}
+
+std::vector<float> Samples::LoadMarks(const QString& path)
+{
+    return MarksOf(Open(path));
 }
 
 void Samples::Save(const QString& path) const
 {
-    if (path.endsWith(".ogg")) {
-        // libsndfile gives each Ogg stream a random serial number.
-        Save(path + ".wav");
-        Tool::Run("ffmpeg", {"-v", "error", "-i", path + ".wav", "-c:a", "libvorbis", "-q:a", "4", "-fflags",
-                             "+bitexact", "-flags", "+bitexact", path});
-        return;
+    const bool isOgg = path.endsWith(".ogg");
+    {
+        const int format = isOgg ? SF_FORMAT_OGG | SF_FORMAT_VORBIS : SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+        SndfileHandle file(path.toStdString(), SFM_WRITE, format, 1, rate);
+        double quality = VORBIS_QUALITY;
+        file.command(SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+        file.command(SFC_SET_CLIPPING, nullptr, SF_TRUE);
+        QStringList times;
+        for (const float mark : marks)
+            times << QString::number(mark, 'f', 3);
+        if (!times.isEmpty())
+            file.setString(SF_STR_COMMENT, qPrintable(times.join(' ')));
+        for (sf_count_t done = 0; done < std::ssize(values); done += WRITE_BLOCK) {
+            const sf_count_t count = std::min<sf_count_t>(WRITE_BLOCK, std::ssize(values) - done);
+            if (file.write(values.data() + done, count) != count)
+                Fail(QString("cannot write %1: %2").arg(path, file.strError()));
+        }
     }
-    const int container = path.endsWith(".flac") ? SF_FORMAT_FLAC : SF_FORMAT_WAV;
-    SndfileHandle file(path.toStdString(), SFM_WRITE, container | SF_FORMAT_PCM_16, 1, rate);
-    file.command(SFC_SET_CLIPPING, nullptr, SF_TRUE);
-    QStringList times;
-    for (const float mark : marks)
-        times << QString::number(mark, 'f', 3);
-    if (!times.isEmpty())
-        file.setString(SF_STR_COMMENT, qPrintable(times.join(' ')));
-    if (file.error() || file.write(values.data(), std::ssize(values)) != std::ssize(values))
-        Fail(QString("cannot write %1: %2").arg(path, file.strError()));
+    if (isOgg)
+        Files::Write(path, WithFixedSerial(Files::Read(path)));
 }
 
 size_t Samples::IndexAt(double time) const

@@ -16,7 +16,8 @@ struct Samples {
     std::vector<float> marks;
 
     static Samples Load(const QString& path);
-    /// The suffix picks the format: wav, flac or ogg. The same sound always gives the same bytes.
+    static std::vector<float> LoadMarks(const QString& path);
+    /// The suffix picks the format: wav or ogg. The same sound always gives the same bytes.
     void Save(const QString& path) const;
 
     double Length() const { return double(values.size()) / rate; }

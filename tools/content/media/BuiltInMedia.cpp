@@ -1,4 +1,4 @@
-#include "builtin/BuiltInMedia.h"
+#include "media/BuiltInMedia.h"
 
 #include "base/Files.h"
 #include "base/Packages.h"
@@ -15,9 +15,8 @@ constexpr int ICON_SIZE = 96;
 void PlanList(Studio& studio, FileTree& tree, const QString& listFile, const QString& folder,
               const std::function<Artifact(const QString&, const YamlNode&)>& plan)
 {
-    studio.problems.Collect([&] {
-        for (const YamlNode::Entry& entry : YamlNode::Load(studio.assets + '/' + listFile).Entries())
-            studio.problems.Collect([&] { Put(tree, folder + '/' + entry.key, plan(entry.key, entry.value)); });
+    studio.ReadEntries(listFile, [&](const QString& name, const YamlNode& value) {
+        Put(tree, folder + '/' + name, plan(name, value));
     });
 }
 
