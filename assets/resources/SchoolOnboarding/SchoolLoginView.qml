@@ -11,7 +11,7 @@ SceneObject {
         emailField: email
         passwordField: password
         togglePassword: password.toggle
-        loginButton: login
+        submitButton: login
         cleverLoginButton: clever
         googleLoginButton: google
     }

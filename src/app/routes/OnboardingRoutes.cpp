@@ -1,15 +1,17 @@
 #include "app/routes/Routing.h"
+#include "onboarding/OnboardingState.h"
+#include "onboarding/signin/LoginState.h"
 
 namespace Quillby {
 
-void Router::GoToOnboarding(std::optional<OnboardingStateArgs> /*args*/)
+void Router::GoToOnboarding(std::optional<OnboardingStateArgs> args)
 {
-    LogMissingScreen("OnboardingState");
+    GoToState<OnboardingState>(std::move(args));
 }
 
-void Router::GoToLogin(LoginStateArgs /*args*/)
+void Router::GoToLogin(LoginStateArgs args)
 {
-    LogMissingScreen("LoginState");
+    GoToState<LoginState>(std::move(args));
 }
 
 } // namespace Quillby

@@ -9,6 +9,7 @@
 #include "core/tasks/SessionTasks.h"
 #include "engine/device/CrashReports.h"
 #include "engine/device/Preferences.h"
+#include "learners/account/UserActivityChecker.h"
 #include "learners/progress/ProfileExtension.h"
 
 namespace Quillby {
@@ -108,6 +109,7 @@ void AccountManager::HandleLogout()
     userStore.Delete();
     profileStore.Delete();
     Singleton::Get().Analytics().HandleLogout();
+    UserActivityChecker::HandleLogout();
 }
 
 void AccountManager::Save()

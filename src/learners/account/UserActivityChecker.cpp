@@ -24,7 +24,6 @@ Task<> LogOutIdleUser()
     assignments.SetAllowNotifications(true);
 
     Singleton::Get().Router().GoToEnvironmentSelect();
-    UserActivityChecker::DestroyUserActivityChecker();
 }
 
 } // namespace
@@ -41,6 +40,14 @@ void UserActivityChecker::DestroyUserActivityChecker()
 {
     DestroyObjectOf(instance);
     instance = nullptr;
+}
+
+void UserActivityChecker::HandleLogout()
+{
+    if (instance)
+        instance->isSessionOver = true;
+    DestroyUserActivityChecker();
+    CheckLogoutFlag();
 }
 
 bool UserActivityChecker::CheckLogoutFlag()
@@ -67,11 +74,11 @@ void UserActivityChecker::Update()
     }
 }
 
-void UserActivityChecker::NoteForeground(bool isInForeground)
+void UserActivityChecker::NoteForeground(bool isInForeground) const
 {
     if (isInForeground)
         CheckLogoutFlag();
-    else
+    else if (!isSessionOver)
         Preferences::SetInt(IS_LOGOUT_NEEDED_KEY, 1);
 }
 

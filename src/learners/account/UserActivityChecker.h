@@ -19,6 +19,8 @@ public:
     static void Initialize(float logoutTime = DEFAULT_LOGOUT_TIME);
     /// Leaves the flag set.
     static void DestroyUserActivityChecker();
+    /// The session is over: removes the checker and the flag, so that neither ends the next user's session.
+    static void HandleLogout();
 
     /// Reading the flag clears it.
     static bool HasLogoutFlag() { return CheckLogoutFlag(); }
@@ -33,12 +35,13 @@ protected:
     void OnDestroy() override { NoteForeground(false); }
 
 private:
-    static void NoteForeground(bool isInForeground);
+    void NoteForeground(bool isInForeground) const;
     void NoteInput();
 
     float logoutTime = DEFAULT_LOGOUT_TIME;
     double lastActionTime = 0;
     bool isLoggingOut = false;
+    bool isSessionOver = false;
 };
 
 } // namespace Quillby

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "engine/async/Task.h"
-#include "toolkit/forms/AbstractFormField.h"
-#include "toolkit/hierarchy/HierarchyBehaviour.h"
+#include "onboarding/signin/SignInFormController.h"
 
 namespace Quillby {
 
 class SchoolLoginView;
 
-/// Runs the school's sign-in form. A failed sign-in shows its own dialog and leaves what was typed.
-class SchoolLoginController : public HierarchyBehaviour {
+/// Runs the school's sign-in form, whose first field takes a user name.
+class SchoolLoginController : public SignInFormController {
     Q_OBJECT
 
 public:
@@ -17,16 +15,12 @@ public:
     Event<> OnLogin;
     /// Google was chosen, and the device is online.
     Event<> OnGoogleLogin;
-    Event<> OnBack;
 
     void Initialize();
 
 private:
-    void UpdateLoginButton();
-    void TogglePassword(bool isActive);
-    static void HandleCleverLoginClicked();
     Task<> HandleGoogleLoginClicked();
-    Task<> SubmitForm(FormFields fields);
+    Task<> SubmitForm(FormFields fields) override;
 
     SchoolLoginView* view = nullptr;
 };

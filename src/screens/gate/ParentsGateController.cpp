@@ -10,6 +10,15 @@ constexpr float ACCEPT_DELAY = 0.5F;
 
 } // namespace
 
+void ParentsGateController::OpenSelfClosing(SceneObject* parent, QPointer<Behaviour>& slot, const Action& onAccepted)
+{
+    auto* gate = SceneObjectExtensions::OverwriteChild<ParentsGateController>(parent, slot);
+    const auto close = [gate] { DestroyObjectOf(gate); };
+    gate->OnAccepted.Subscribe(gate, onAccepted);
+    gate->OnAccepted.Subscribe(gate, close);
+    gate->OnDenied.Subscribe(gate, close);
+}
+
 void ParentsGateController::Initialize()
 {
     parentsGateView = CreateChild<ParentsGateView>("Parents/ParentsGateView");

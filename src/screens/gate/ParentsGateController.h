@@ -15,6 +15,9 @@ class ParentsGateController : public HierarchyBehaviour {
 public:
     enum class ValidationState { Pending, Success, Failure };
 
+    /// Opens a gate in `slot` that goes away by itself, after running `onAccepted` for a right answer.
+    static void OpenSelfClosing(SceneObject* parent, QPointer<Behaviour>& slot, const Action& onAccepted);
+
     void Initialize();
     /// Begins a try.
     void StartGate();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/router/ScreenArgs.h"
+#include "toolkit/hierarchy/HierarchyBehaviour.h"
+
+namespace Quillby {
+
+class RegistrationController;
+
+/// A family's way in: the welcome carousel, the sign-in, the registration and the grown-up gate between them, one at a
+/// time, until home opens with the learner picker. It keeps nothing, so every step decides from the account as it is.
+class OnboardingState : public HierarchyBehaviour {
+    Q_OBJECT
+
+public:
+    using Args = OnboardingStateArgs;
+
+    /// Throws OutOfRangeException for an unknown entry step.
+    void Initialize(const std::optional<Args>& args);
+
+private:
+    /// Where a step's back button leads. Without a value there is no such button; an empty action leads nowhere.
+    using WayBack = std::optional<Action>;
+
+    Task<> GoToWelcome();
+    void ShowWelcome();
+    void GoToLogin(const WayBack& onBack);
+    void GoToRegister(const WayBack& onBack);
+    void GoToRegisterFromLogin(const WayBack& onBack);
+    RegistrationController* ShowRegistration(bool includeBackButton, const WayBack& loginBack);
+    void GoToAccountOverview();
+    void GoToParentGate(const Action& onSuccess, const Action& onBack);
+    void GoToGateAndContinue();
+    Action BackToWelcome();
+
+    QPointer<Behaviour> subState;
+};
+
+} // namespace Quillby
