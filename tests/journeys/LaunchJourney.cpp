@@ -10,6 +10,8 @@
 #include "engine/device/ServiceLog.h"
 #include "learners/account/AccountManager.h"
 #include "onboarding/environment/EnvironmentSelectState.h"
+#include "screens/video/VideoPlayerState.h"
+#include "screens/world/WorldState.h"
 #include "support/Journey.h"
 
 namespace Quillby {
@@ -27,7 +29,7 @@ TEST_F(Launching, ALearnerWhoFinishedTheAlphabetMovesOnEvenOffline)
         GoOffline();
         Launch();
         Tap("OK");
-        EXPECT_TRUE(Singleton::Get().Router().State() || log.Contains("no WorldState"));
+        WaitFor<WorldState>();
     });
 
     GoOffline();
@@ -55,6 +57,22 @@ TEST_F(Launching, BrokenAnalyticsDoNotStopIt)
     EXPECT_TRUE(log.Contains("accountID"));
 }
 
+TEST_F(Launching, TheIntroVideoCountsOnlyWhenItIsNotLeft)
+{
+    GivenSignedInFamily({{.name = "Mia", .course = CoursePreference::Abc}});
+    Launch();
+    WaitFor<VideoPlayerState>();
+    Tap("BackButton");
+    EXPECT_TRUE(Singleton::Get().Router().State() || log.Contains("no HomeState")) << "Nothing is left on screen";
+    EXPECT_TRUE(ActiveLearner()->activities.empty());
+
+    Singleton::Get().Router().ActivateProfileAndRedirect(0);
+    WaitFor<VideoPlayerState>();
+    WaitFor<WorldState>(120);
+    EXPECT_FALSE(Driver::Find<VideoPlayerState>());
+    EXPECT_EQ(backend.Requests("activities.json 20").size(), 1);
+}
+
 TEST_F(Launching, AnIntroVideoThatCannotBeLoadedIsPassedOverUnrecorded)
 {
     GivenSignedInFamily({{.name = "Mia"}});
@@ -63,10 +81,9 @@ TEST_F(Launching, AnIntroVideoThatCannotBeLoadedIsPassedOverUnrecorded)
     const auto alphabet = Singleton::Get().Content().GetDefinitionByType<AbcDefinition>();
     AllowError(alphabet->introVideoID);
 
-    const QPointer home = Singleton::Get().Router().State();
     Singleton::Get().Router().GoToWorld(alphabet);
+    WaitFor<WorldState>();
     Settle();
-    EXPECT_TRUE(Singleton::Get().Router().State() != home || log.Contains("no WorldState"));
     EXPECT_TRUE(ActiveLearner()->activities.empty());
 }
 

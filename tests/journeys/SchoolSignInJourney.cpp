@@ -6,6 +6,7 @@
 #include "learners/account/AccountManager.h"
 #include "onboarding/environment/EnvironmentSelectState.h"
 #include "onboarding/school/SchoolOnboardingState.h"
+#include "screens/world/WorldState.h"
 #include "support/Journey.h"
 
 namespace Quillby {
@@ -41,7 +42,7 @@ TEST_F(SchoolSignIn, AWrongPasswordIsExplainedAndTheRightOneSignsIn)
 
     Fill("PasswordField", PASSWORD);
     Driver::PressKey(Qt::Key_Return);
-    Settle();
+    WaitFor<WorldState>();
     ASSERT_TRUE(ActiveLearner());
     EXPECT_EQ(ActiveLearner()->name, "Sam");
     EXPECT_TRUE(Account().IsSchoolUser());
@@ -82,7 +83,7 @@ TEST_F(SchoolSignIn, TheSignOnPageOpensInTheBrowserAndItsLinkSignsIn)
                                          backend.Url() + "/auth/clever?origin=zeb"}));
 
     DeepLinks::Activate(backend.SignOnLink(SCHOOL_USERNAME, PASSWORD) + "#_=_");
-    Settle();
+    WaitFor<WorldState>();
     ASSERT_TRUE(ActiveLearner());
     EXPECT_EQ(ActiveLearner()->name, "Sam");
 }
