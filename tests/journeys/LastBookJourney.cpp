@@ -73,10 +73,9 @@ TEST_F(LastBook, IsReadAloudToItsEndAndEarnsTheRewardAndTheCertificate)
     Driver::Advance(1);
     Driver::Screenshot("certificate");
     EXPECT_TRUE(Sees("Mia"));
-    EXPECT_EQ(std::ranges::count_if(ServiceLog::Read("engagement"),
-                                    [](const QJsonObject& entry) {
-                                        return QJsonDocument{entry}.toJson().contains("EarnedReward");
-                                    }),
+    EXPECT_EQ(std::ranges::count_if(
+                  ServiceLog::Read("engagement"),
+                  [](const QJsonObject& entry) { return QJsonDocument{entry}.toJson().contains("EarnedReward"); }),
               1);
 }
 

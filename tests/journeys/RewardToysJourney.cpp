@@ -20,7 +20,7 @@ class RewardToys : public Journey {
 protected:
     void Open(RewardType type)
     {
-        GivenSignedInFamily({{.name = "Mia"}});
+        GivenGuest({{.name = "Mia"}});
         Launch();
         Singleton::Get().Router().State()->Object()->SetActive(false);
         for (const auto& course : Singleton::Get().Content().CourseDefinitions()) {

@@ -22,7 +22,7 @@ Toy {
     Twinkle { x: 60; y: 470; width: 900; height: 220; size: 26; rate: 3; life: 2; colors: ["#fff59a"] }
 
     Repeater {
-        model: [Qt.point(170, 170), Qt.point(760, 150), Qt.point(90, 400), Qt.point(850, 390), Qt.point(260, 580),
+        model: [Qt.point(230, 130), Qt.point(704, 130), Qt.point(90, 400), Qt.point(850, 390), Qt.point(260, 580),
                 Qt.point(467, 560), Qt.point(680, 580)]
 
         Prize {
@@ -70,7 +70,7 @@ Toy {
             id: handle
 
             limits: Qt.rect(-440, -250, 880, 590)
-            damping: 0.1
+            damping: 0.08
             twang: Qt.point(500, 2300)
             onGrabbed: { spider.animator.SetTrigger("Surprise"); stretch.play() }
             onReleased: { spider.animator.SetTrigger("Whee"); boing.play() }
