@@ -24,14 +24,18 @@ RoadPage {
         Picture { x: 134; y: 178; width: 38; source: "art/wheel.svg" }
     }
 
-    scenery: [
-        Prop { kind: "house"; across: 0; offset: 62; lift: 66; height: 210 },
-        Prop { kind: ["tree", "blossomTree", "fruitTree"][page.level % 3]; across: 0; offset: -170; lift: 402; height: 240 },
-        Prop { kind: "bush"; across: 0; offset: -330; lift: 404; height: 90 },
-        Prop { kind: "fence"; across: 0; offset: -150; lift: 96; height: 84 },
-        Prop { kind: ["pine", "fruitTree", "tree"][page.level % 3]; across: 1; offset: 180; lift: 402; height: 260 },
-        Prop { kind: "flowerBush"; across: 1; offset: 320; lift: 130; height: 100 },
-        Giraffe { x: 990; y: 440; height: 240; mirrored: true; hat: ["", "sun", "cap", "party"][page.level % 4] },
+    roadside: Item {
+        x: page.turning.x
+        width: page.turning.width
+        height: page.height
+
+        Prop { kind: "house"; across: 0; offset: 62; lift: 66; height: 210 }
+        Prop { kind: ["tree", "blossomTree", "fruitTree"][page.level % 3]; across: 0; offset: -170; lift: 402; height: 240 }
+        Prop { kind: "bush"; across: 0; offset: -330; lift: 404; height: 90 }
+        Prop { kind: "fence"; across: 0; offset: -150; lift: 96; height: 84 }
+        Prop { kind: ["pine", "fruitTree", "tree"][page.level % 3]; across: 1; offset: 180; lift: 402; height: 260 }
+        Prop { kind: "flowerBush"; across: 1; offset: 320; lift: 130; height: 100 }
+        Giraffe { x: 990; y: 440; height: 240; mirrored: true; hat: ["", "sun", "cap", "party"][page.level % 4] }
         Bird { x: 32; y: 452; height: 54; shadow: false; skin: ["", "red", "yellow", "pink"][page.level % 4] }
-    ]
+    }
 }

@@ -9,12 +9,14 @@ MapPage {
     id: page
 
     property alias cardTemplate: view.contentButtonTemplate
-    readonly property int level: view.unitLevel
     property color edgeColor
     property color surfaceColor
     property color markColor
-    // These stand behind the cards, measured from the left edge of the turning.
-    property alias scenery: scenery.data
+    // What stands beside the way.
+    property Component roadside
+    readonly property rect turning: Qt.rect(Math.round((width - 900) / 2), 364, 900, 330)
+
+    level: view.unitLevel
 
     WorldPageView {
         id: view
@@ -28,40 +30,42 @@ MapPage {
 
     component Stretch: Rectangle {
         x: -page.bleed
-        y: turning.y + 50 - height / 2
+        y: page.turning.y + 50 - height / 2
         width: page.width + 2 * page.bleed + 1
     }
 
-    Stretch { height: 96; color: page.edgeColor }
-    Picture { id: turning; x: Math.round((page.width - width) / 2); y: 364; source: "art/bend.svg"; color: page.edgeColor }
-    Stretch { height: 80; color: page.surfaceColor }
-    Picture { anchors.fill: turning; source: "art/bend_surface.svg"; color: page.surfaceColor }
-    Picture { anchors.fill: turning; source: "art/bend_marks.svg"; color: page.markColor }
+    scenery: Item {
+        Stretch { height: 96; color: page.edgeColor }
+        Picture { id: bend; x: page.turning.x; y: page.turning.y; source: "art/bend.svg"; color: page.edgeColor }
+        Stretch { height: 80; color: page.surfaceColor }
+        Picture { anchors.fill: bend; source: "art/bend_surface.svg"; color: page.surfaceColor }
+        Picture { anchors.fill: bend; source: "art/bend_marks.svg"; color: page.markColor }
 
-    Stretch {
-        id: marks
+        Stretch {
+            id: marks
 
-        readonly property int count: width / 72
+            readonly property int count: width / 72
 
-        height: 7
-        color: "transparent"
+            height: 7
+            color: "transparent"
 
-        Repeater {
-            model: marks.count
+            Repeater {
+                model: marks.count
 
-            Rectangle {
-                required property int index
+                Rectangle {
+                    required property int index
 
-                x: Math.round(index * marks.width / marks.count)
-                width: 36
-                height: 7
-                radius: 3
-                color: page.markColor
+                    x: Math.round(index * marks.width / marks.count)
+                    width: 36
+                    height: 7
+                    radius: 3
+                    color: page.markColor
+                }
             }
         }
-    }
 
-    Item { id: scenery; x: turning.x; width: turning.width; height: page.height }
+        Repeater { model: 1; delegate: page.roadside }
+    }
 
     Row {
         id: flowers
@@ -74,8 +78,8 @@ MapPage {
         transformOrigin: Item.Top
     }
 
-    UnitSign { id: sign; x: turning.x + 752; y: 236 }
+    UnitSign { id: sign; x: page.turning.x + 752; y: 236 }
 
-    Row { id: top; x: turning.x + 84; y: turning.y + 70 - height }
-    Row { id: bottom; x: turning.x + 190; y: turning.y + 300 - height; width: 615; layoutDirection: Qt.RightToLeft }
+    Row { id: top; x: page.turning.x + 84; y: page.turning.y + 70 - height }
+    Row { id: bottom; x: page.turning.x + 190; y: page.turning.y + 300 - height; width: 615; layoutDirection: Qt.RightToLeft }
 }

@@ -15,7 +15,7 @@ class CoursePageView : public Behaviour {
     Q_PROPERTY(Quillby::Label* placeholderUnitName MEMBER placeholderUnitName REQUIRED)
     /// How many the top row takes.
     Q_PROPERTY(int maxChildCount MEMBER maxChildCount)
-    /// The unit's place in its course, from 0, for a template that varies its scenery.
+    /// The unit's place in its course, from 0; -1 until the page has been given its unit.
     Q_PROPERTY(int unitLevel READ UnitLevel NOTIFY unitLevelChanged)
 
 public:
@@ -43,7 +43,7 @@ private:
     QQmlComponent* contentButtonTemplate = nullptr;
     Label* placeholderUnitName = nullptr;
     int maxChildCount;
-    int unitLevel = 0;
+    int unitLevel = -1;
 };
 
 } // namespace Quillby
