@@ -201,12 +201,14 @@ SceneObject* Journey::WaitUntilTouchable(const QString& target)
 {
     // Something that merely bobs counts as at rest.
     constexpr float RESTING_STEP = 2;
+    constexpr float RESTING_GROWTH = 1.02F;
     std::optional<QRectF> before;
     SceneObject* object = nullptr;
     const auto isTouchable = [&] {
         object = FindUncovered(target);
         const auto previous = std::exchange(before, object ? std::optional(object->WorldRect()) : std::nullopt);
-        if (!object || !previous)
+        // What grows from nothing also moves little at first, but a touch would miss it.
+        if (!object || !previous || before->width() > previous->width() * RESTING_GROWTH)
             return false;
         const auto* control = object->GetComponentInParent<Selectable>();
         return QLineF(previous->topLeft(), before->topLeft()).length() < RESTING_STEP &&

@@ -1,0 +1,301 @@
+#include "activities/host/ActivityState.h"
+#include "content/ContentManager.h"
+#include "content/PlaylistManager.h"
+#include "core/router/Router.h"
+#include "core/startup/Singleton.h"
+#include "engine/assets/AssetJson.h"
+#include "engine/assets/BundleManifest.h"
+#include "engine/assets/BundleStore.h"
+#include "engine/device/DataFolder.h"
+#include "learners/account/AccountManager.h"
+#include "screens/book/BookState.h"
+#include "screens/rewards/RewardProgressView.h"
+#include "screens/video/VideoPlayerState.h"
+#include "screens/world/WorldView.h"
+#include "screens/world/pages/ContentButtonElement.h"
+#include "support/CourseSketch.h"
+#include "support/Journey.h"
+#include "support/pupil/PickWay.h"
+
+#include <QDir>
+
+namespace Quillby {
+
+namespace {
+
+class CourseMapJourney : public Journey {
+protected:
+    /// Replaces the course of that name with a short one, laid out as for `SketchCourse` and made of shipped items.
+    void Shorten(const QString& name, const QStringList& units)
+    {
+        ContentManager& content = Singleton::Get().Content();
+        std::map<ContentType, QStringList> shipped;
+        for (const auto& real : content.CourseDefinitions()) {
+            for (const auto& item : real->GetContentDefinitions()) {
+                const auto game = std::dynamic_pointer_cast<ActivityDefinition>(item);
+                if (game ? game->activityType == GAME : item->ContentType() != ContentType::Activity)
+                    shipped[item->ContentType()] << item->identifier;
+            }
+        }
+
+        course = SketchCourse(name, units);
+        for (const auto& game : course->GetActivityDefinitions())
+            game->activityType = GAME;
+        for (const auto& lesson : course->lessons) {
+            for (const auto& item : lesson->orderedPlayableContent)
+                items << (item->identifier = shipped[item->ContentType()].takeFirst());
+        }
+
+        ContentManager::CourseList courses = content.CourseDefinitions();
+        *std::ranges::find(courses, name, &CourseDefinition::name) = course;
+        content.SetCourseDefinitions(courses);
+    }
+
+    void LaunchOnMap(const QString& name, const QStringList& units)
+    {
+        Launch();
+        Shorten(name, units);
+        Singleton::Get().Router().GoToWorld(course);
+        WaitForMap();
+    }
+
+    static void WaitForMap()
+    {
+        WaitFor<WorldView>();
+        Driver::Advance(1.5F);
+    }
+
+    static void SkipVideo()
+    {
+        const QPointer<VideoPlayerState> video = WaitFor<VideoPlayerState>();
+        Tap("SkipButton");
+        ASSERT_TRUE(Driver::StepUntil([&] { return !video; }));
+    }
+
+    static void ReadBook()
+    {
+        const BookState* book = WaitFor<BookState>();
+        do {
+            Tap("RightButton");
+        } while (book->CurrentPage());
+    }
+
+    static void PlayGame()
+    {
+        Pupil pupil{Pupil::Manner::Perfect};
+        const QPointer<ActivityState> game = WaitFor<ActivityState>();
+        pupil.Play(PickWay::Spoken(), [] { return Driver::Find("SkipButton") != nullptr; });
+        Tap("SkipButton");
+        ASSERT_TRUE(Driver::StepUntil([&] { return !game; }));
+    }
+
+    /// One sign an item of the first lesson: v ticked, o open, x locked.
+    QString Cards() const
+    {
+        QString signs;
+        for (const auto& item : course->lessons[0]->orderedPlayableContent) {
+            const auto* card = WaitFor(item->identifier)->GetComponent<ContentButtonElement>();
+            signs += card->IsComplete() ? 'v' : card->IsUnlocked() ? 'o' : 'x';
+        }
+        return signs;
+    }
+
+    static constexpr ActivityType GAME = ActivityType::WordSelectRhinoFruitActivity;
+    static inline const Learner READER{.course = CoursePreference::Mbm};
+    std::shared_ptr<CourseDefinition> course;
+    QStringList items;
+};
+
+TEST_F(CourseMapJourney, AFinishedGameIsTickedAndTheNextCardPlaysOfflineAfterARestart)
+{
+    GivenSignedInFamily({READER});
+    EarlierRun([this] {
+        LaunchOnMap(MoonbeamDefinition::NAME, {"aab"});
+        EXPECT_EQ(Cards(), "oxx");
+        Tap(items[0]);
+        PlayGame();
+        WaitForMap();
+        EXPECT_EQ(Cards(), "vox");
+    });
+    EXPECT_EQ(backend.Requests("POST").filter("activities").size(), 1);
+
+    GoOffline();
+    LaunchOnMap(MoonbeamDefinition::NAME, {"aab"});
+    EXPECT_EQ(Cards(), "vox");
+    Tap(items[1]);
+    PlayGame();
+    WaitForMap();
+    EXPECT_EQ(Cards(), "vvo");
+    EXPECT_TRUE(log.Contains("Lesson is already downloaded."));
+}
+
+TEST_F(CourseMapJourney, ADownloadThatFailsHalfWayReturnsToTheMapAndLaterGoesOn)
+{
+    GivenSignedInFamily({READER});
+    LaunchOnMap(MoonbeamDefinition::NAME, {"vvb"});
+    const auto openStore = [this](const QString& spoilt) {
+        const auto manifest = AssetJson::LoadResource<BundleManifest>(BundleManifest::RESOURCE_PATH);
+        for (BundleInfo& bundle : manifest->bundles)
+            bundle.size += bundle.name == spoilt ? 1 : 0;
+        BundleStore::Instance().Open(*manifest, backend.Url() + "/bundles/", DataFolder::CachePath() + "/bundles");
+    };
+
+    openStore(items[1]);
+    Tap(items[0]);
+    WaitFor("That didn't load");
+    Tap("OK");
+    WaitForMap();
+    EXPECT_EQ(Cards(), "oxx");
+    EXPECT_EQ(backend.Requests("/bundles/").size(), 2);
+
+    openStore({});
+    Tap(items[0]);
+    SkipVideo();
+    WaitForMap();
+    EXPECT_EQ(Cards(), "vox");
+    EXPECT_EQ(backend.Requests("/bundles/").size(), 4) << "what had arrived was fetched again";
+}
+
+TEST_F(CourseMapJourney, AVideoThatCannotBeLoadedDoesNotCountAsWatched)
+{
+    GivenSignedInFamily({READER});
+    LaunchOnMap(MoonbeamDefinition::NAME, {"v"});
+    Driver::Await(course->GetContentDefinition(items[0])->DownloadAsync());
+    const QFileInfo cached = QDir(DataFolder::CachePath() + "/bundles").entryInfoList({items[0] + "-*"}).at(0);
+    DataFolder::Write(cached.filePath(), QByteArray(cached.size(), 'x'));
+    GoOffline();
+    AllowError("Unable to play");
+
+    Tap(items[0]);
+    WaitFor("That didn't load");
+    Tap("OK");
+    WaitForMap();
+    EXPECT_EQ(Cards(), "o");
+}
+
+TEST_F(CourseMapJourney, ALaunchThatMeetsNoConnectionLeavesAMapToTryAgainFrom)
+{
+    GivenSignedInFamily({READER});
+    Launch();
+    Shorten(MoonbeamDefinition::NAME, {"b"});
+    GoOffline();
+    Singleton::Get().Router().GoToWorldViewAndLaunchActivity({course->lessons[0], course->lessons[0]->books[0]}, 0);
+    Tap("OK");
+
+    Tap(items[0]);
+    WaitFor("Try again");
+    GoOnline();
+    Driver::Advance(11); // The dialog goes by the periodic check.
+    Tap("Try again");
+    WaitFor<BookState>();
+}
+
+TEST_F(CourseMapJourney, ASpellingLessonIsLeftAndResumedAsAPlaylist)
+{
+    GivenSignedInFamily({READER});
+    LaunchOnMap(ZELDefinition::NAME, {"vava va"});
+    const PlaylistManager& playlist = Singleton::Get().Playlist();
+    const QString bench = course->lessons[0]->identifier;
+
+    GoOffline();
+    Tap(bench);
+    Tap("OK");
+    EXPECT_FALSE(playlist.GetPlaylist()) << "an abandoned launch left its playlist behind";
+    GoOnline();
+
+    Tap(bench);
+    SkipVideo();
+    PlayGame();
+    SkipVideo();
+    WaitFor<ActivityState>();
+    Tap("BackButton");
+    WaitForMap();
+    EXPECT_EQ(ActiveLearner()->activities.size(), 3U);
+    EXPECT_FALSE(playlist.GetPlaylist());
+
+    Tap(bench);
+    SkipVideo();
+    EXPECT_EQ(ActiveLearner()->activities.size(), 3U) << "it did not resume at the last game's video";
+    PlayGame();
+    WaitForMap();
+    EXPECT_EQ(ActiveLearner()->lastCompletedActivity, items[3]);
+    for (const auto& [event, count] : {std::pair{"LessonCompleted", 1}, {"FirstZELLesson", 1}, {"StepCompleted", 0}})
+        EXPECT_EQ(log.Texts().filter(QString("Analytics event: ") + event).size(), count) << event;
+}
+
+TEST_F(CourseMapJourney, TheClosingBookLeadsThroughTheRewardAndTheCertificateToTheNextCourse)
+{
+    GivenSignedInFamily({READER});
+    Launch();
+    const auto rewards = Singleton::Get().Content().GetDefinitionByType<AbcDefinition>()->rewards;
+    Shorten(AbcDefinition::NAME, {"b"});
+    course->rewards = rewards;
+    course->BuildDictionaries();
+    Singleton::Get().Router().GoToWorld(course);
+
+    Tap(items[0]);
+    ReadBook();
+    WaitFor<RewardProgressView>();
+    EXPECT_TRUE(log.Contains("CourseCompleted"));
+    Tap("ContinueButton");
+    WaitFor("Mia");
+    Driver::Advance(1);
+    Driver::Screenshot("map-certificate");
+    Tap("CertificateContinueButton");
+    WaitFor("PreviousWorldButton");
+}
+
+TEST_F(CourseMapJourney, TheLastCoursesCertificateClosesOntoItsMap)
+{
+    GivenSignedInFamily({READER});
+    LaunchOnMap(MoonbeamDefinition::NAME, {"b"});
+    Tap(items[0]);
+    ReadBook();
+    Tap("CertificateContinueButton");
+    EXPECT_EQ(Cards(), "v");
+}
+
+TEST_F(CourseMapJourney, ASchoolLearnerSignsOutFromTheMap)
+{
+    GivenSchoolUser();
+    Launch(backend.SignOnLink(SCHOOL_USERNAME, PASSWORD));
+    Singleton::Get().Router().ActivateProfileAndRedirect(0);
+    WaitFor("ParentsAreaButton");
+    EXPECT_FALSE(Driver::Find("BackButton"));
+
+    Tap("LogoutButton");
+    Tap("Stay signed in");
+    EXPECT_TRUE(Singleton::Get().Account().HasUser());
+
+    AllowError("this build has no");
+    Tap("LogoutButton");
+    Tap("Sign out");
+    EXPECT_TRUE(Driver::StepUntil([] { return !Singleton::Get().Account().HasUser(); }));
+}
+
+TEST_F(CourseMapJourney, EveryPageOfTheShippedMapsFitsTheNarrowestScreen)
+{
+    GivenSignedInFamily({{.completed = ItemsOf(AbcDefinition::NAME, 9), .lessonsUnlocked = true}});
+    Launch();
+    Driver::Resize({1024, 768});
+    const QRectF window(-512, -384, 1024, 768);
+    for (const auto& shipped : Singleton::Get().Content().CourseDefinitions()) {
+        if (shipped->CoursePreferenceIdentifier() == CoursePreference::None)
+            continue;
+        Singleton::Get().Router().GoToWorld(shipped);
+        WaitForMap();
+        for (const auto& unit : shipped->units) {
+            Driver::Find<WorldView>()->ScrollBehaviour()->GoToPage(unit->level, true);
+            Driver::Advance(1);
+            for (const auto& lesson : unit->lessons)
+                EXPECT_TRUE(window.contains(WaitFor(lesson->identifier)->WorldRect()))
+                    << qPrintable(lesson->identifier);
+            if (unit->level % 5 == 0)
+                Driver::Screenshot("map-" + unit->identifier);
+        }
+    }
+}
+
+} // namespace
+
+} // namespace Quillby
