@@ -1,5 +1,6 @@
 import QtQuick
 import Quillby
+import Quillby.Kit
 
 // A generous drop zone that shows itself with a pulsing outline while a drop is awaited, and lights up under a piece.
 DropZone {

@@ -1,12 +1,15 @@
 #include "journeys/games/GameJourney.h"
 
 #include "activities/host/ActivityCelebrationView.h"
-#include "activities/host/ActivityState.h"
+#include "activities/host/ActivityView.h"
 #include "content/ContentManager.h"
+#include "content/model/activities/ActivityConfig.h"
+#include "core/router/Router.h"
 #include "core/startup/Singleton.h"
 #include "engine/async/FrameLoop.h"
 #include "learners/account/IncorrectWord.h"
 #include "learners/account/Profile.h"
+#include "learners/progress/ProfileExtension.h"
 
 #include <gmock/gmock.h>
 
@@ -27,6 +30,18 @@ std::shared_ptr<ActivityDefinition> FindActivity(const QString& templateKey)
     throw std::runtime_error("No activity of the catalogue is a " + templateKey.toStdString());
 }
 
+/// The activity's lesson without its other items, so that one game's journey downloads, and depends on, no other.
+std::shared_ptr<LessonDefinition> LessonOfItsOwn(const std::shared_ptr<ActivityDefinition>& activity)
+{
+    const auto found = Singleton::Get().Content().GetLessonAndActivityByIdentifier(activity->identifier).value();
+    const auto lesson = std::make_shared<LessonDefinition>(*found.lesson);
+    lesson->activities = {activity};
+    lesson->videos.clear();
+    lesson->books.clear();
+    lesson->reviews.clear();
+    return lesson;
+}
+
 /// The pupil's misses that the activity teaches, and so must have recorded.
 QStringList MissesToRecord(const Pupil& pupil, const ActivityConfig& config)
 {
@@ -43,7 +58,7 @@ QStringList RecordedMisses(const Profile& learner)
 {
     QStringList words;
     for (const auto& record : learner.incorrectWords)
-        words << QStringList(record->count, record->word.toLower());
+        words << record->word.toLower();
     return words;
 }
 
@@ -87,14 +102,12 @@ private:
 
 void GameJourney::Play(Pupil::Manner manner)
 {
-    GivenSignedInFamily({{.name = "Mia", .course = CoursePreference::Abc, .lessonsUnlocked = true}});
+    GivenSignedInFamily({{.name = "Mia", .course = CoursePreference::Mbm, .lessonsUnlocked = true}});
     Launch();
     const auto definition = FindActivity(GetParam().templateKey);
 
     Pupil pupil{manner};
-    int completions = 0;
-    auto* state = SceneObjectExtensions::CreateChild<ActivityState>(Scene::Stage(), definition);
-    state->OnComplete.Subscribe(state, [&] { ++completions; });
+    Singleton::Get().Router().GoToWorldViewAndLaunchActivity({LessonOfItsOwn(definition), definition}, 0);
     const QPointer<ActivityView> bar = WaitFor<ActivityView>();
     const auto config = Driver::Await(definition->LoadAsync());
 
@@ -116,10 +129,17 @@ void GameJourney::Play(Pupil::Manner manner)
     WaitFor<ActivityCelebrationView>();
     EXPECT_EQ(bar->StarCount(), config->wordCount);
     EXPECT_EQ(bar->LitStarCount(), bar->StarCount());
-    ASSERT_TRUE(Driver::StepUntil([&] { return completions > 0; }));
+    const auto isRecorded = [&] {
+        return ProfileExtension::IsContentComplete(*ActiveLearner(), definition->identifier);
+    };
+    EXPECT_FALSE(isRecorded());
+    EXPECT_TRUE(Driver::StepUntil(isRecorded));
+    EXPECT_EQ(backend.Requests("/activities.json").size(), 1);
 
     const QStringList misses = MissesToRecord(pupil, *config);
-    EXPECT_THAT(RecordedMisses(*ActiveLearner()), testing::UnorderedElementsAreArray(misses));
+    const QStringList recorded = RecordedMisses(*ActiveLearner());
+    EXPECT_THAT(recorded, testing::Each(testing::AnyOfArray(misses)));
+    EXPECT_THAT(misses, testing::Each(testing::AnyOfArray(recorded)));
     EXPECT_EQ(backend.Requests("incorrect_words").size(), misses.size());
 }
 

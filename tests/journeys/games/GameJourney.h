@@ -12,6 +12,8 @@ struct GameRow {
     /// The first activity of the catalogue that has this template is played.
     QString templateKey;
     std::function<Way()> way;
+
+    friend void PrintTo(const GameRow& row, std::ostream* stream) { *stream << row.templateKey.toStdString(); }
 };
 
 /// The pupil plays a game to its end, in the real app.
