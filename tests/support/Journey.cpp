@@ -9,6 +9,7 @@
 #include "engine/device/DeepLinks.h"
 #include "engine/ui/Selectable.h"
 #include "learners/account/AccountManager.h"
+#include "screens/gate/ParentsGateController.h"
 #include "support/SeededAccount.h"
 
 #include <QDirIterator>
@@ -229,6 +230,25 @@ void Journey::Fill(const QString& field, const QString& text)
     Driver::PressKey(Qt::Key_A, Qt::ControlModifier);
     Driver::PressKey(Qt::Key_Backspace);
     Driver::Type(text);
+}
+
+void Journey::PassGate()
+{
+    const QPointer<ParentsGateController> gate = WaitFor<ParentsGateController>();
+    Settle();
+    Driver::Type("1985");
+    Driver::PressKey(Qt::Key_Return);
+    Require(Driver::StepUntil([&] { return !gate; }), "the gate to open");
+}
+
+void Journey::ScreenshotEveryShape(const QString& name)
+{
+    if (!qEnvironmentVariableIsSet("QUILLBY_SCREENSHOTS"))
+        return;
+    for (const QSize size : {QSize{1024, 768}, {1707, 768}, {768, 1365}, {1365, 768}}) {
+        Driver::Resize(size);
+        Driver::Screenshot(Format("{0}-{1}", name, size.width()));
+    }
 }
 
 void Journey::Settle()

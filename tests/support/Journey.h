@@ -69,6 +69,8 @@ public:
     static void Tap(const QString& target);
     /// Taps a text field and types over what it holds.
     static void Fill(const QString& field, const QString& text);
+    /// Answers the grown-up gate as a grown-up, and waits until it has let them through.
+    static void PassGate();
     /// Waits until the target is on screen and uncovered.
     static SceneObject* WaitFor(const QString& target, float seconds = 30);
     /// Waits until there is an active T: a state, a controller, a view.
@@ -83,6 +85,9 @@ public:
     static void Settle();
     /// Whether a label on screen holds this text now.
     static bool Sees(const QString& fragment);
+
+    /// When screenshots are wanted, takes one each at 4:3, 20:9, portrait and 16:9.
+    static void ScreenshotEveryShape(const QString& name);
 
     static std::shared_ptr<Profile> ActiveLearner();
 

@@ -51,7 +51,7 @@ SceneObject {
         id: page
 
         sheetWidth: 900
-        spacing: 12
+        spacing: 9
 
         BodyText { id: description; color: Theme.softInk }
         Heading { id: profilesTitle; size: 32 }

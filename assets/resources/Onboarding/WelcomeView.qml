@@ -21,8 +21,8 @@ SceneObject {
         notAnExistingCustomerButton: account.noButton
         mbmButton: course.yesButton
         abcButton: course.noButton
-        tryTheAppButton: pitch.tryButton
-        loginButton: pitch.loginButton
+        tryTheAppButton: tryIt
+        loginButton: login
         returnButton: back
         leftButton: previous
         rightButton: next
@@ -33,7 +33,7 @@ SceneObject {
         continueText: skip.label
         initializingContainer: starting
     }
-    AppPitchView { id: pitch; tryButton: tryIt; loginButton: login }
+    AppPitchView { tryButton: tryIt; loginButton: login }
 
     Backdrop { place: "savannah"; mood: "morning"; sun: false }
 
@@ -112,7 +112,7 @@ SceneObject {
                     flow: LayoutGroup.Vertical
                     spacing: 28
 
-                    Picture { width: 140; height: 140; source: Assets.url("Pictures/rainbow") }
+                    Picture { width: 140; height: 140; source: Assets.url("Pictures/glowing-star") }
                     Heading { size: 44; text: Texts.get("AppPitchView.Title") }
                     PillButton { id: tryIt; objectName: "TryTheAppButton"; visible: false; color: Theme.purple; icon: "next"; text: Texts.get("AppPitchView.TryButton") }
                 }
@@ -169,7 +169,7 @@ SceneObject {
         PillButton { id: guest; objectName: "GuestButton"; width: root.portrait ? 440 : 304; color: Theme.yellow; icon: "play"; text: Texts.get("WelcomeView.GuestButton") }
         PillButton { id: create; objectName: "CreateAccountButton"; width: guest.width; color: Theme.paper; text: Texts.get("LoginView.RegisterButton") }
         PillButton { id: clever; objectName: "CleverLoginButton"; width: guest.width; visible: root.page === 0; color: Theme.paper; text: Texts.get("LoginView.LoginUsingClever") }
-        PillButton { id: skip; objectName: "ContinueButton"; width: guest.width; visible: root.page > 0; color: Theme.paper }
+        PillButton { id: skip; objectName: "ContinueButton"; width: guest.width; visible: root.page > 0 && !tryIt.visible; color: Theme.paper }
     }
 
     Block {
