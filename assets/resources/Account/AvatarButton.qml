@@ -14,7 +14,7 @@ Pressable {
     radius: size / 2
 
     Picture { id: picture; anchors.fill: parent }
-    Rectangle {
+    SmoothRectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         width: Math.max(48, root.size * 0.3)

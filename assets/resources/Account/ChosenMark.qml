@@ -14,7 +14,7 @@ Block {
     borderWidth: 5
     borderColor: Theme.teal
 
-    Rectangle {
+    SmoothRectangle {
         x: root.width - width - root.inset
         y: root.inset
         width: 48

@@ -1,15 +1,16 @@
 #include "app/routes/Routing.h"
+#include "screens/home/HomeState.h"
 
 namespace Quillby {
 
 void Router::GoToHome()
 {
-    LogMissingScreen("HomeState");
+    GoToState<HomeState>();
 }
 
 void Router::GoToHomeWithOverview()
 {
-    LogMissingScreen("HomeState");
+    GoToState<HomeState>(HomeStateArgs{});
 }
 
 } // namespace Quillby

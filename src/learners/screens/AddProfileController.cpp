@@ -6,13 +6,13 @@
 #include "learners/account/Profile.h"
 #include "learners/progress/ProfileExtension.h"
 #include "learners/screens/AddProfileView.h"
-#include "learners/screens/ProfileScreenDefines.h"
+#include "learners/account/AccountDefines.h"
 
 namespace Quillby {
 
 void AddProfileController::Initialize()
 {
-    addProfileView = CreateChild<AddProfileView>(ProfileScreenDefines::Resources::ADD_PROFILE_VIEW);
+    addProfileView = CreateChild<AddProfileView>(AccountDefines::Resources::ADD_PROFILE_VIEW);
     addProfileView->NameInputField()->Placeholder()->SetText(
         LocalisationDefines::Get(Keys::AddProfileView::ProfileNameField));
     addProfileView->ConfirmButton()->OnClick.Subscribe(this, &AddProfileController::HandleConfirm);

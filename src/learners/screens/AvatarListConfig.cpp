@@ -1,7 +1,7 @@
 #include "learners/screens/AvatarListConfig.h"
 
 #include "core/config/ConfigAsset.h"
-#include "learners/screens/ProfileScreenDefines.h"
+#include "learners/account/AccountDefines.h"
 
 #include <QFileInfo>
 
@@ -17,7 +17,7 @@ QString AssetName(const Sprite& sprite)
 
 AvatarListConfig AvatarListConfig::Load()
 {
-    return LoadConfigAsset<AvatarListConfig>(ProfileScreenDefines::Resources::AVATAR_LIST);
+    return LoadConfigAsset<AvatarListConfig>(AccountDefines::Resources::AVATAR_LIST);
 }
 
 QString AvatarListConfig::NameOf(const Sprite& avatar)

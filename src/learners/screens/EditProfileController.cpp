@@ -8,7 +8,6 @@
 #include "learners/account/AccountManager.h"
 #include "learners/screens/DeleteProfileController.h"
 #include "learners/screens/EditProfileView.h"
-#include "learners/screens/ProfileScreenDefines.h"
 #include "learners/screens/UnlockActivitiesController.h"
 #include "screens/widgets/ConfirmButton.h"
 
@@ -28,7 +27,7 @@ void EditProfileController::Initialize(int slot)
     profileIndex = slot;
     profile = store.Profiles().at(slot);
 
-    editProfileView = CreateChild<EditProfileView>(ProfileScreenDefines::Resources::EDIT_PROFILE_VIEW);
+    editProfileView = CreateChild<EditProfileView>(AccountDefines::Resources::EDIT_PROFILE_VIEW);
     SetUpForm(editProfileView, profile->name, profile->avatar);
     editProfileView->ConfirmButton()->OnClick.Subscribe(this, &EditProfileController::HandleConfirm);
     editProfileView->UnlockAllButton()->OnClick.Subscribe(this, &EditProfileController::HandleUnlockAll);

@@ -1,14 +1,14 @@
 #include "learners/screens/SelectAvatarController.h"
 
 #include "learners/screens/AvatarListConfig.h"
-#include "learners/screens/ProfileScreenDefines.h"
+#include "learners/account/AccountDefines.h"
 #include "learners/screens/SelectAvatarView.h"
 
 namespace Quillby {
 
 void SelectAvatarController::Initialize(const Sprite& sprite)
 {
-    auto* view = CreateChild<SelectAvatarView>(ProfileScreenDefines::Resources::SELECT_AVATAR_VIEW);
+    auto* view = CreateChild<SelectAvatarView>(AccountDefines::Resources::SELECT_AVATAR_VIEW);
     view->BackButton()->OnClick.Subscribe(this, [this] { OnBack.Raise(); });
 
     for (const Sprite& avatar : AvatarListConfig::Load().avatars) {

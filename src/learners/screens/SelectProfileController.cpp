@@ -3,7 +3,6 @@
 #include "core/startup/Singleton.h"
 #include "learners/account/AccountManager.h"
 #include "learners/screens/AvatarListConfig.h"
-#include "learners/screens/ProfileScreenDefines.h"
 #include "learners/screens/SelectProfileView.h"
 
 namespace Quillby {
@@ -13,7 +12,7 @@ void SelectProfileController::Initialize()
     AccountManager& account = Singleton::Get().Account();
     account.Save();
     const auto avatars = AvatarListConfig::Load();
-    selectProfileView = CreateChild<SelectProfileView>(ProfileScreenDefines::Resources::SELECT_PROFILE_VIEW);
+    selectProfileView = CreateChild<SelectProfileView>(AccountDefines::Resources::SELECT_PROFILE_VIEW);
     selectProfileView->BackButton()->OnClick.Subscribe(this, [this] { OnBack.Raise(); });
 
     const int cardCount = account.IsCleverUser() ? 1 : AccountDefines::MAX_PROFILE_COUNT;

@@ -6,7 +6,6 @@
 #include "learners/account/AccountManager.h"
 #include "learners/screens/AvatarListConfig.h"
 #include "learners/screens/NewLearner.h"
-#include "learners/screens/ProfileScreenDefines.h"
 #include "learners/screens/StartingCourseSelectionView.h"
 
 namespace Quillby {
@@ -14,7 +13,7 @@ namespace Quillby {
 void StartingCourseSelectionController::Initialize(std::shared_ptr<Profile> profile)
 {
     newProfile = std::move(profile);
-    view = CreateChild<StartingCourseSelectionView>(ProfileScreenDefines::Resources::STARTING_COURSE_SELECTION_VIEW);
+    view = CreateChild<StartingCourseSelectionView>(AccountDefines::Resources::STARTING_COURSE_SELECTION_VIEW);
     view->ProfileImage()->SetSprite(AvatarListConfig::Load().GetAvatar(newProfile->avatar));
     for (Label* label : {view->QuestionText(), view->AbcCopy(), view->MbmCopy()})
         label->SetText(Format(label->Text(), newProfile->name));

@@ -3,7 +3,6 @@
 #include "core/startup/Singleton.h"
 #include "core/tasks/ProfileTasks.h"
 #include "learners/account/AccountManager.h"
-#include "learners/screens/ProfileScreenDefines.h"
 #include "learners/screens/UnlockActivitiesView.h"
 
 namespace Quillby {
@@ -11,7 +10,7 @@ namespace Quillby {
 void UnlockActivitiesController::Initialize(int slot)
 {
     profileIndex = slot;
-    const auto* view = CreateChild<UnlockActivitiesView>(ProfileScreenDefines::Resources::UNLOCK_ACTIVITIES_VIEW);
+    const auto* view = CreateChild<UnlockActivitiesView>("Parents/UnlockActivitiesView");
     view->CancelButton()->OnClick.Subscribe(this, &UnlockActivitiesController::HandleCancelClicked);
     view->UnlockButton()->OnClick.Subscribe(this, &UnlockActivitiesController::HandleUnlockActivities);
 }

@@ -1,0 +1,165 @@
+#include "core/router/Router.h"
+#include "core/startup/Singleton.h"
+#include "engine/device/UrlOpener.h"
+#include "engine/ui/Label.h"
+#include "learners/account/AccountManager.h"
+#include "screens/gate/ParentsGateController.h"
+#include "screens/home/HomeState.h"
+#include "screens/home/HomeView.h"
+#include "screens/video/VideoPlayerState.h"
+#include "screens/welcomeback/WelcomeBackProfileView.h"
+#include "screens/world/WorldState.h"
+#include "support/Journey.h"
+
+namespace Quillby {
+namespace {
+
+class Home : public Journey {
+protected:
+    static void GoHome()
+    {
+        Singleton::Get().Router().GoToHome();
+        Driver::Advance(1.5F);
+    }
+
+    static int Page() { return Driver::Find<HomeView>()->ScrollBehaviour()->CurrentPage(); }
+
+    static void AddLearner(const QString& name, const QString& knowsLetters)
+    {
+        Fill("NameField", name);
+        Tap("Add learner");
+        WaitFor(knowsLetters);
+        EXPECT_TRUE(Sees("Does " + name + " already know"));
+        Tap(knowsLetters);
+        WaitFor("Start learning");
+        EXPECT_TRUE(Sees(name + " will start with"));
+    }
+};
+
+TEST_F(Home, OpensOnTheLearnersCourseAndOnlyTheFirstOfTwoTapsCounts)
+{
+    GivenSignedInFamily({{.course = CoursePreference::Mbm}});
+    Launch();
+    GoHome();
+    EXPECT_EQ(Page(), 1);
+    Driver::Screenshot("home-moonbeam");
+
+    Tap("LeftButton");
+    WaitFor("Alphabet");
+    Driver::Advance(1.5F);
+    Driver::Screenshot("home-alphabet");
+    EXPECT_FALSE(Driver::Find("LeftButton"));
+
+    Driver::Drag({400, 200}, {-400, 200});
+    Tap("MoonbeamCardButton");
+    Driver::Tap(Driver::Find("GamesButton"));
+    Driver::Advance(0.5F);
+    Driver::Screenshot("home-play");
+    WaitFor<WorldState>();
+    EXPECT_FALSE(log.Contains("VisitedGameRoom"));
+}
+
+TEST_F(Home, StillAnswersAfterTheIntroVideoWasLeft)
+{
+    GivenSignedInFamily({{.name = "Mia"}});
+    Launch();
+    for (int visit = 0; visit < 2; ++visit) {
+        Tap("AbcCardButton");
+        WaitFor<VideoPlayerState>();
+        Settle();
+        EXPECT_FALSE(Driver::Find<HomeView>()->IsInFront());
+        Tap("BackButton");
+    }
+}
+
+TEST_F(Home, AnOutsideLinkOpensOnlyBehindTheGate)
+{
+    const RecordingUrlOpener browser;
+    GivenSignedInFamily({{.course = CoursePreference::Zel}});
+    Launch();
+    GoHome();
+    Driver::Screenshot("home-spelling");
+    Tap("RightButton");
+    EXPECT_FALSE(Driver::Find("RightButton"));
+    Driver::Advance(1.5F);
+    Driver::Screenshot("home-about");
+
+    Tap("AboutCardButton");
+    WaitFor<ParentsGateController>();
+    EXPECT_TRUE(browser.urls.isEmpty());
+    Driver::Advance(0.6F);
+    Driver::Type("1985");
+    Driver::PressKey(Qt::Key_Return);
+    Driver::Advance(0.6F);
+    EXPECT_EQ(browser.urls, QStringList{Singleton::Get().Router().UrlConfig().learningProgramUrl});
+
+    Tap("LeftButton");
+    Tap("SpellingCardButton");
+    WaitFor<WorldState>();
+}
+
+TEST_F(Home, NewLearnersKeepTheirNamesAndCoursesAndANamesakeIsNotMixedUp)
+{
+    const QString name = "Zoë <b>{0}</b> & Co";
+    GivenSignedInFamily({});
+    EarlierRun([&] {
+        Launch();
+        GoHome();
+        EXPECT_FALSE(Driver::Find("BackButton"));
+
+        GoOffline();
+        Fill("NameField", name);
+        Driver::Screenshot("new-learner");
+        Tap("Add learner");
+        Tap("OK");
+        EXPECT_FALSE(Sees("already know"));
+        GoOnline();
+
+        AddLearner(name, "Not yet");
+        Driver::Screenshot("start-learning");
+        Tap("Add another learner");
+        AddLearner("Maximiliana-Wilhelmina Featherstonehaugh the Third", "Not yet");
+        Tap("Add another learner");
+        AddLearner(name, "Yes");
+        EXPECT_FALSE(Sees("Add another learner"));
+        EXPECT_EQ(Singleton::Get().Account().ProfileStore().ActiveProfileIndex(), 2);
+        Tap("Start learning");
+        WaitFor<WorldState>();
+    });
+
+    Launch();
+    Singleton::Get().Router().GoToWelcomeBack();
+    Driver::Advance(1);
+    Driver::Screenshot("welcome-back");
+    const auto entries = Driver::FindAll<WelcomeBackProfileView>();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries.last()->PlayAsText()->PlainText(), "Play as " + name);
+    std::multiset<int> courses;
+    for (const auto& learner : Singleton::Get().Account().ProfileStore().Profiles())
+        courses.insert(learner->coursePreference);
+    EXPECT_EQ(courses, (std::multiset{1, 1, 2}));
+}
+
+TEST_F(Home, ThePickerListsTheOldestFirstAndOpensTheOnePicked)
+{
+    GivenSignedInFamily({{.name = "Mia"}, {.name = "Leo"}, {.name = "Ava"}});
+    Launch();
+    ProfileStore& store = Singleton::Get().Account().ProfileStore();
+    const auto oldest = store.Profiles()[2];
+    const auto other = store.Profiles()[1];
+    oldest->createdAt = {};
+    store.OverrideProfile(0, nullptr);
+    store.ActivateProfile(1);
+
+    Tap("ProfileButton");
+    const auto entries = Driver::FindAll<WelcomeBackProfileView>();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0]->ProfileName()->Text(), oldest->name);
+    EXPECT_EQ(entries[1]->ProfileName()->Text(), other->name);
+    EXPECT_FALSE(Driver::Find("BackButton"));
+    Tap(oldest->name);
+    EXPECT_EQ(ActiveLearner(), oldest);
+}
+
+} // namespace
+} // namespace Quillby
