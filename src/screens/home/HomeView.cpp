@@ -18,7 +18,7 @@ void HomeView::Update()
     if (isInFront && BackgroundMusic::IsWanted())
         music->Play();
     else
-        music->Pause();
+        music->Stop();
     Q_EMIT isInFrontChanged();
 }
 
