@@ -50,7 +50,7 @@ TEST_F(Home, OpensOnTheLearnersCourseAndOnlyTheFirstOfTwoTapsCounts)
     Driver::Screenshot("home-alphabet");
     EXPECT_FALSE(Driver::Find("LeftButton"));
 
-    Driver::Drag({400, 200}, {-400, 200});
+    Driver::Drag({400, 200}, {-400, 200}, 90);
     Tap("MoonbeamCardButton");
     Driver::Tap(Driver::Find("GamesButton"));
     Driver::Advance(0.5F);

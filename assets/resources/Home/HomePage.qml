@@ -97,7 +97,7 @@ SceneObject {
         Backdrop { id: backdrop; sunAcross: 0.5 + (root.side - 20) / root.width }
 
         Repeater {
-            model: [-160, 160]
+            model: [-174, 174]
 
             Block {
                 required property int modelData
@@ -105,7 +105,7 @@ SceneObject {
                 x: root.width / 2 + modelData - width / 2
                 y: board.y + 300
                 width: 30
-                height: root.ground - 44 - y
+                height: root.ground - 14 - y
                 radius: 10
                 color: "#b07a4a"
                 borderWidth: 4

@@ -16,14 +16,14 @@ HomePage {
     subtitle: Texts.get("HomeView.ZELDescription")
     sample: Texts.get("HomeView.ZELSample")
     prompt: "Voice/home-spelling"
-    // The course has neither books nor prizes.
-    library.visible: false
+    // The course has no prizes, and the bonus course fills its other shelves.
     prizes.visible: false
     resources: ZELHomeCard {
         id: card
 
-        courses: ["ZELDefinition"]
+        courses: ["ZELDefinition", "BonusDefinition"]
         storyButton: root.boardButton
+        libraryButton: root.library
         mediaButton: root.media
         gamesButton: root.games
         unlockButton: unlock

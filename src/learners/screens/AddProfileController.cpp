@@ -3,10 +3,10 @@
 #include "core/analytics/AnalyticsClient.h"
 #include "core/localisation/LocalisationDefines.h"
 #include "core/startup/Singleton.h"
+#include "learners/account/AccountDefines.h"
 #include "learners/account/Profile.h"
 #include "learners/progress/ProfileExtension.h"
 #include "learners/screens/AddProfileView.h"
-#include "learners/account/AccountDefines.h"
 
 namespace Quillby {
 

@@ -1,7 +1,7 @@
 #include "learners/screens/SelectAvatarController.h"
 
-#include "learners/screens/AvatarListConfig.h"
 #include "learners/account/AccountDefines.h"
+#include "learners/screens/AvatarListConfig.h"
 #include "learners/screens/SelectAvatarView.h"
 
 namespace Quillby {
