@@ -1,5 +1,6 @@
 #include "app/StartupScene.h"
 
+#include "app/DeveloperMenu.h"
 #include "core/startup/Main.h"
 
 #include <QGuiApplication>
@@ -16,6 +17,7 @@ void SetApplicationIdentity()
 
 void CreateStartupScene()
 {
+    PlaceDeveloperMenu();
     Scene::CreateObject("Main")->AddComponent<Main>();
 }
 

@@ -6,7 +6,7 @@ import Quillby.Kit
 Block {
     id: root
 
-    readonly property alias column: pane.column
+    readonly property alias column: rows
     readonly property alias buttons: buttons
     property Component buttonTemplate: DebugButton {}
 
@@ -14,11 +14,16 @@ Block {
     color: Theme.paper
 
     ScrollPane {
-        id: pane
-
         anchors.fill: parent
-        spacing: 6
 
-        ButtonList { id: buttons; actionButtonTemplate: root.buttonTemplate }
+        LayoutGroup {
+            id: rows
+
+            flow: LayoutGroup.Vertical
+            stretch: true
+            spacing: 6
+
+            ButtonList { id: buttons; actionButtonTemplate: root.buttonTemplate }
+        }
     }
 }

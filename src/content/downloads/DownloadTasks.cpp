@@ -9,6 +9,7 @@
 #include "core/modal/ModalArgs.h"
 #include "core/router/Router.h"
 #include "core/startup/Singleton.h"
+#include "core/tools/FloatExtensions.h"
 #include "engine/assets/BundleStore.h"
 #include "engine/base/Errors.h"
 #include "learners/account/AccountManager.h"
@@ -43,7 +44,9 @@ Task<bool> DownloadOperationProvidersTask::Execute(ContentList definitions, Call
     for (; index < definitions.size(); ++index) {
         download = definitions[index]->GetDownloadOperation();
         overlay.AssignGetProgress([&] {
-            return (static_cast<float>(index) + download.PercentComplete()) / static_cast<float>(definitions.size());
+            const float share = 1 / static_cast<float>(definitions.size());
+            const float start = share * static_cast<float>(index);
+            return FloatExtensions::Remap(download.PercentComplete(), 0, 1, start, start + share);
         });
         if (!co_await download.WhenDone() || !co_await DownloadTemplate(definitions[index])) {
             onFail();

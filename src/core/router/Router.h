@@ -71,6 +71,8 @@ private:
         Event<>* onLeft = nullptr;
     };
 
+    friend void PlaceDeveloperMenu();
+
     // Defined in app/routes.
     template <class ScreenState, class... Args>
     void GoToState(Args&&... args);
