@@ -23,12 +23,10 @@ SceneObject {
 
         anchorMin: Qt.vector2d(0.5, 1)
         anchorMax: Qt.vector2d(0.5, 1)
-        pivot: Qt.vector2d(0.5, 0.5)
-        anchoredPosition: Qt.vector2d(0, -66)
+        pivot: Qt.vector2d(0.5, 0)
+        anchoredPosition: Qt.vector2d(0, -104)
         width: stars.width * stars.scale + 40
         height: 72
-        // It waits just below the top edge before it slides into place.
-        visible: !cover.visible
 
         Rectangle { anchors.fill: parent; radius: height / 2; color: "#8c3b2f5c"; border.width: 3; border.color: "#90ffffff" }
         Row {
