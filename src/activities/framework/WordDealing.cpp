@@ -1,5 +1,6 @@
 #include "activities/framework/WordDealing.h"
 
+#include "engine/assets/EnumNames.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 
@@ -21,6 +22,24 @@ bool HasEnough(const WordList& words, int needed)
         return true;
     Log::Error("Not enough words in list provided for this game type.");
     return false;
+}
+
+WordList SplitAs(SchemaType type, WordList words, int fewestParts)
+{
+    std::erase_if(words, [&](const WordPtr& word) {
+        const PhonicsWordSchema* schema = word->FindSchema(type);
+        if (schema && std::ssize(schema->combination) >= fewestParts)
+            return false;
+        Log::Warning("The word {0} is left out: it has no usable {1} schema.", word->identifier, EnumName(type));
+        return true;
+    });
+    return words;
+}
+
+void RequirePlayable(const WordList& words, int rounds)
+{
+    if (words.empty() || rounds < 1)
+        throw ArgumentException("The activity has no words to ask for.");
 }
 
 const WordPtr& Cyclic(const WordList& words, int index)

@@ -15,6 +15,12 @@ AudioClip AudioOf(const WordPtr& word);
 /// Logs an error, and tells so, when there are fewer words than the game needs.
 bool HasEnough(const WordList& words, int needed);
 
+/// The words that have a schema of that type with at least so many parts. Each of the others is logged.
+WordList SplitAs(SchemaType type, WordList words, int fewestParts = 1);
+
+/// Throws for a game that has no words, or no rounds to play them in.
+void RequirePlayable(const WordList& words, int rounds);
+
 /// Entry `index` of a list that starts again when it runs out. Throws for an empty list.
 const WordPtr& Cyclic(const WordList& words, int index);
 
