@@ -78,19 +78,17 @@ void Dealer::AddSpeech()
     config->Describe(fields);
 }
 
-WordRefs Dealer::Pick(const YamlNode& node, WordRefs pool, int count, const Test& test, const QString& failure)
+WordRefs Dealer::Pick(const YamlNode& node, const WordRefs& pool, int count, const Hand::Test& test, const QString& failure)
 {
-    const auto fails = [&](const Word* word) { return test && !test(*word); };
     if (!node) {
-        std::erase_if(pool, fails);
-        const WordRefs drawn = hand.Draw(pool, count);
+        const WordRefs drawn = hand.Draw(pool, count, test);
         RequireCount(drawn, count);
         return drawn;
     }
     const WordRefs named = table.language.lexicon.Listed(node);
     for (const Word* word : named) {
         table.lesson.RequireReadable(*word, node.Where());
-        if (fails(word))
+        if (test && !test(*word))
             node.Reject(QString("%1 cannot use \"%2\": %3").arg(rules.name, word->text, failure));
     }
     hand.Insist(named, node);

@@ -45,9 +45,8 @@ private:
     std::vector<const Spelling*> OtherLetters() const;
     bool Shows(const Word& word, const Spelling& letter) const;
 
-    using Test = std::function<bool(const Word&)>;
     /// The words that the node names, which must pass the test; without a node, `count` of the pool that do.
-    WordRefs Pick(const YamlNode& node, WordRefs pool, int count, const Test& test = {}, const QString& failure = {});
+    WordRefs Pick(const YamlNode& node, const WordRefs& pool, int count, const Hand::Test& test = {}, const QString& failure = {});
     WordRefs FreshWords() const;
     /// The lesson's words, then earlier ones, then the rest of the lexicon.
     WordRefs AnyWords() const;

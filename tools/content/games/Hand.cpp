@@ -4,13 +4,13 @@
 
 namespace Quillby {
 
-WordRefs Hand::Draw(const WordRefs& pool, int count)
+WordRefs Hand::Draw(const WordRefs& pool, int count, const Test& test)
 {
     WordRefs drawn;
     for (const Word* word : pool) {
         if (std::ssize(drawn) >= count)
             break;
-        if (Objection(*word).isEmpty()) {
+        if ((!test || test(*word)) && Objection(*word).isEmpty()) {
             drawn.push_back(word);
             held.push_back(word);
         }

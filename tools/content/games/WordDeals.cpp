@@ -46,6 +46,8 @@ WordRefs Dealer::PickWords()
             best = words;
         std::ranges::rotate(fresh, fresh.begin() + 1);
     }
+    if (best.empty())
+        options.Reject(QString("too few words for %1: at least two of the lesson's own must suit it").arg(rules.name));
     RequireCount(best, rules.words);
     return best;
 }

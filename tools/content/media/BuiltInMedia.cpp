@@ -54,7 +54,7 @@ FileTree PlanBuiltInMedia(Studio& studio)
     Put(tree, "Fonts/Fredoka", workshop.Import(Packages::HeadingFont("600SemiBold")));
     Put(tree, "Fonts/FredokaRegular", workshop.Import(Packages::HeadingFont("400Regular")));
 
-    const IconSet icons("mingcute");
+    const IconSet icons("mingcute", 24);
     PlanList(studio, tree, "pictures/icons.yaml", "Icons", [&](const QString& name, const YamlNode& value) {
         const QString icon = value.Text(name) + "-fill";
         if (!icons.Contains(icon))

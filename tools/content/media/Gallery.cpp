@@ -9,7 +9,7 @@ namespace {
 
 const IconSet& Packaged()
 {
-    static const IconSet pictures("noto");
+    static const IconSet pictures("noto", 128);
     return pictures;
 }
 

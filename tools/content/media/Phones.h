@@ -20,12 +20,12 @@ inline bool IsOneOf(const QString& phone, const QString& spacedList)
 
 inline bool IsVowel(const QString& phone)
 {
-    return IsOneOf(phone, "aa ae ah ao aw ax ay eh er ey ih iy ow oy uh uw");
+    return !phone.isEmpty() && QStringView(u"aeiou").contains(phone.front());
 }
 
 inline bool IsKnown(const QString& phone)
 {
-    return IsVowel(phone) || IsOneOf(phone, "b ch d dh f g hh jh k l m n ng p r s sh t th v w y z zh");
+    return IsOneOf(phone, "aa ae ah ao aw ax ay eh er ey ih iy ow oy uh uw b ch d dh f g hh jh k l m n ng p r s sh t th v w y z zh");
 }
 
 } // namespace Quillby::Phones

@@ -4,43 +4,39 @@
 #include "base/Packages.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace Quillby::Dictionary {
 
 namespace {
 
-/// The package is a script with one line for each entry:   "word": "PHONES",
-class Entries {
-public:
-    Entries()
-    {
-        for (qsizetype line = text.indexOf("\n  \""); line >= 0; line = text.indexOf("\n  \"", line + 1)) {
-            const qsizetype word = line + 4;
-            const qsizetype wordEnd = text.indexOf('"', word);
-            phonesStart.insert(QByteArrayView(text).sliced(word, wordEnd - word), wordEnd + 4);
-        }
-    }
+/// The package is a script with one line for each way to say a word, in alphabetical order:
+///   "read": "R EH1 D",
+///   "read(1)": "R IY1 D",
+const QByteArray LINE_START = "\n  \"";
+constexpr qsizetype LONGEST_ENTRY = 400;
 
-    QString Find(const QString& key) const
-    {
-        const qsizetype start = phonesStart.value(key.toUtf8(), -1);
-        return start < 0 ? QString() : QString::fromLatin1(text.sliced(start, text.indexOf('"', start) - start));
-    }
-
-private:
-    const QByteArray text = Files::Read(Packages::Npm("cmu-pronouncing-dictionary/index.js"));
-    QHash<QByteArrayView, qsizetype> phonesStart;
-};
+/// The text from the word's line on. Indexing all 135,000 lines would take longer than these searches do.
+QString EntryOf(const QByteArray& word)
+{
+    static const QByteArray text = Files::Read(Packages::Npm("cmu-pronouncing-dictionary/index.js"));
+    static QHash<QByteArray, qsizetype> sections;
+    const QByteArray section = word.left(1);
+    if (!sections.contains(section))
+        sections[section] = std::max<qsizetype>(0, text.indexOf(LINE_START + section));
+    const qsizetype start = text.indexOf(LINE_START + word + '"', sections[section]);
+    return start < 0 ? QString() : QString::fromLatin1(text.mid(start, LONGEST_ENTRY));
+}
 
 } // namespace
 
 std::vector<QStringList> Pronunciations(const QString& word)
 {
-    static const Entries entries;
+    static const QRegularExpression LINE(R"re("([^"(]+)(?:\(\d\))?": "([^"#]+)["#])re");
     std::vector<QStringList> found;
-    for (const char* variant : {"", "(1)", "(2)"}) {
-        if (const QString phones = entries.Find(word + variant); !phones.isEmpty())
-            found.push_back(phones.section('#', 0, 0).toLower().split(' ', Qt::SkipEmptyParts));
+    for (const QRegularExpressionMatch& line : LINE.globalMatch(EntryOf(word.toUtf8()))) {
+        if (line.captured(1) == word)
+            found.push_back(line.captured(2).toLower().split(' ', Qt::SkipEmptyParts));
     }
     return found;
 }

@@ -1,0 +1,81 @@
+#include "base/FileTree.h"
+#include "base/Files.h"
+#include "media/Narrator.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace Quillby {
+namespace {
+
+class WorkshopTest : public testing::Test {
+protected:
+    /// A recipe that repeats its input, and leaves a trace each time it is really made.
+    Artifact Doubled(Workshop& workshop, const Artifact& input) const
+    {
+        const auto make = [=, this](const QString& path) {
+            const QByteArray text = Files::Read(input.path);
+            if (text == "bad")
+                Fail("refused");
+            Files::Write(folder.filePath("traces/" + text), {});
+            Files::Write(path, text + text);
+        };
+        return workshop.Plan({.label = "doubled", .suffix = "txt", .settings = {"doubled 1"}, .inputs = {input}, .make = make});
+    }
+
+    /// Builds one output for each text, and answers the texts that had to be made.
+    QStringList Build(const QList<QByteArray>& texts) const
+    {
+        QDir(folder.filePath("traces")).removeRecursively();
+        Workshop workshop(folder.filePath("cache"));
+        FileTree tree;
+        for (const QByteArray& text : texts)
+            Put(tree, QString::number(tree.size()), Doubled(workshop, workshop.Store(text, "txt")));
+        workshop.Run("test");
+        WriteFolder(folder.filePath("out"), tree);
+        return Files::Under(folder.filePath("traces"));
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(WorkshopTest, RemakesOnlyWhatChangedAndRemovesWhatIsGone)
+{
+    EXPECT_EQ(Build({"a", "b", "c"}), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(Build({"a", "x"}), QStringList{"x"});
+    EXPECT_EQ(Files::Under(folder.filePath("out")), (QStringList{"0.txt", "1.txt"}));
+    EXPECT_EQ(Files::Read(folder.filePath("out/1.txt")), "xx");
+}
+
+TEST_F(WorkshopTest, AFailedJobFailsEveryBuildUntilItIsMended)
+{
+    EXPECT_THROW(Build({"bad"}), std::runtime_error);
+    EXPECT_THROW(Build({"bad"}), std::runtime_error);
+}
+
+TEST_F(WorkshopTest, SpeechIsRepeatableTimedAndReplacedByARecording)
+{
+    const auto say = [&](const QString& cache) {
+        Workshop workshop(folder.filePath(cache));
+        const Artifact clip = Narrator(workshop, folder.filePath("recordings")).Say("line", Script("Sam sat. /s/ Go!", {}));
+        workshop.Run("test");
+        return clip.path;
+    };
+    EXPECT_EQ(Files::Read(say("one")), Files::Read(say("two")));
+    const Samples spoken = Samples::Load(say("one"));
+    ASSERT_EQ(spoken.marks.size(), 4U);
+    EXPECT_TRUE(std::ranges::is_sorted(spoken.marks));
+    EXPECT_LT(spoken.marks.back(), spoken.Length());
+
+    Samples recording;
+    recording.Resize(2 * spoken.Length());
+    QDir(folder.path()).mkdir("recordings");
+    recording.Save(folder.filePath("recordings/line.wav"));
+    const Samples replaced = Samples::Load(say("one"));
+    EXPECT_NEAR(replaced.Length(), recording.Length(), 0.01);
+    EXPECT_NEAR(replaced.marks.back(), 2 * spoken.marks.back(), 0.01);
+}
+
+} // namespace
+} // namespace Quillby
