@@ -8,6 +8,7 @@
 #include "engine/assets/AssetJson.h"
 #include "engine/assets/BundleManifest.h"
 
+#include <QFile>
 #include <QResource>
 #include <gtest/gtest.h>
 #include <set>
@@ -15,14 +16,17 @@
 namespace Quillby {
 namespace {
 
-template <class Record> std::shared_ptr<Record> Generated(const QString& path)
+template <class Record>
+std::shared_ptr<Record> Generated(const QString& path)
 {
     return AssetJson::Load<Record>(QUrl::fromLocalFile(BUILD_FOLDER "/share/quillby/generated/" + path + ".json"));
 }
 
-template <class Record> std::shared_ptr<Record> PayloadOf(const ContentDefinition& item)
+template <class Record>
+std::shared_ptr<Record> PayloadOf(const ContentDefinition& item)
 {
-    EXPECT_TRUE(QResource::registerResource(BUILD_FOLDER "/bundles/" + item.identifier + ".rcc", '/' + item.identifier));
+    EXPECT_TRUE(
+        QResource::registerResource(BUILD_FOLDER "/bundles/" + item.identifier + ".rcc", '/' + item.identifier));
     return AssetJson::Load<Record>(QUrl("qrc:/" + item.identifier + "/payload.json"));
 }
 

@@ -21,7 +21,8 @@ protected:
             Files::Write(folder.filePath("traces/" + text), {});
             Files::Write(path, text + text);
         };
-        return workshop.Plan({.label = "doubled", .suffix = "txt", .settings = {"doubled 1"}, .inputs = {input}, .make = make});
+        return workshop.Plan(
+            {.label = "doubled", .suffix = "txt", .settings = {"doubled 1"}, .inputs = {input}, .make = make});
     }
 
     /// Builds one output for each text, and answers the texts that had to be made.
@@ -58,7 +59,8 @@ TEST_F(WorkshopTest, SpeechIsRepeatableTimedAndReplacedByARecording)
 {
     const auto say = [&](const QString& cache) {
         Workshop workshop(folder.filePath(cache));
-        const Artifact clip = Narrator(workshop, folder.filePath("recordings")).Say("line", Script("Sam sat. /s/ Go!", {}));
+        const Artifact clip =
+            Narrator(workshop, folder.filePath("recordings")).Say("line", Script("Sam sat. /s/ Go!", {}));
         workshop.Run("test");
         return clip.path;
     };

@@ -151,7 +151,7 @@ std::shared_ptr<ContentDefinition> CourseReader::AddReview(const YamlNode& node)
 
 void CourseReader::ReadReward(const YamlNode& node)
 {
-    node.AllowKeys({"game", "after", "picture"});
+    node.AllowKeys({"game", "after", "present", "picture"});
     const std::optional<RewardType> type = ParseEnum<RewardType>(node["game"].Text());
     if (!type || *type == RewardType::None)
         node.Reject(QString("unknown reward game \"%1\"").arg(node["game"].Text()));
@@ -167,7 +167,8 @@ void CourseReader::ReadReward(const YamlNode& node)
     reward->activityType = *type;
     reward->unlockRequirement = units;
     reward->progressCount = units - earlier;
-    reward->presentIcon = catalogue.shelf.Picture("present", "wrapped-gift", node.Where());
+    const QString present = "rewards/gift_" + node["present"].Text();
+    reward->presentIcon = catalogue.shelf.Picture(present, present, node.Where());
     catalogue.templatesUsed[EnumName(*type)] = node.Where();
     Register(*reward, config.name, catalogue.stage.Poster(SceneOf(node["picture"])), node, WriterOf(config));
     course->rewards.push_back(reward);

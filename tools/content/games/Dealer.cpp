@@ -78,7 +78,8 @@ void Dealer::AddSpeech()
     config->Describe(fields);
 }
 
-WordRefs Dealer::Pick(const YamlNode& node, const WordRefs& pool, int count, const Hand::Test& test, const QString& failure)
+WordRefs Dealer::Pick(const YamlNode& node, const WordRefs& pool, int count, const Hand::Test& test,
+                      const QString& failure)
 {
     if (!node) {
         const WordRefs drawn = hand.Draw(pool, count, test);

@@ -46,7 +46,8 @@ private:
     bool Shows(const Word& word, const Spelling& letter) const;
 
     /// The words that the node names, which must pass the test; without a node, `count` of the pool that do.
-    WordRefs Pick(const YamlNode& node, const WordRefs& pool, int count, const Hand::Test& test = {}, const QString& failure = {});
+    WordRefs Pick(const YamlNode& node, const WordRefs& pool, int count, const Hand::Test& test = {},
+                  const QString& failure = {});
     WordRefs FreshWords() const;
     /// The lesson's words, then earlier ones, then the rest of the lexicon.
     WordRefs AnyWords() const;

@@ -17,8 +17,10 @@ const IconSet& Packaged()
 
 Gallery::Gallery(Workshop& workshop, const QString& assets) : workshop(workshop)
 {
-    const std::pair<QString, QString> shelves[] = {
-        {"cast/", "/characters/art/"}, {"", "/kit/scenery/"}, {"", "/pictures/drawings/"}};
+    const std::pair<QString, QString> shelves[] = {{"cast/", "/characters/art/"},
+                                                   {"", "/kit/scenery/"},
+                                                   {"", "/pictures/drawings/"},
+                                                   {"rewards/", "/resources/Rewards/"}};
     for (const auto& [prefix, folder] : shelves) {
         for (const QString& file : Files::Under(assets + folder, "*.svg"))
             drawingFiles[prefix + file.chopped(4)] = assets + folder + file;

@@ -6,7 +6,8 @@
 
 namespace Quillby {
 
-/// Finds pictures by name: a character (cast/bee), a piece of scenery (props/tree, places/pond), one of our own
+/// Finds pictures by name: a character (cast/bee), a piece of scenery (props/tree, places/pond), a present
+/// (rewards/gift_pink), one of our own
 /// drawings, or else the packaged picture of that name.
 class Gallery {
 public:

@@ -25,7 +25,9 @@ inline bool IsVowel(const QString& phone)
 
 inline bool IsKnown(const QString& phone)
 {
-    return IsOneOf(phone, "aa ae ah ao aw ax ay eh er ey ih iy ow oy uh uw b ch d dh f g hh jh k l m n ng p r s sh t th v w y z zh");
+    return IsOneOf(
+        phone,
+        "aa ae ah ao aw ax ay eh er ey ih iy ow oy uh uw b ch d dh f g hh jh k l m n ng p r s sh t th v w y z zh");
 }
 
 } // namespace Quillby::Phones

@@ -55,7 +55,7 @@ Artifact Song::AddLine(const Script& words, const QString& notes, const Place& p
     };
     return workshop.Plan({.label = "the sung line " + words.Text(),
                           .suffix = "ogg",
-                          .settings = {"singing 1", words.Source(), notes, QString::number(tempo)},
+                          .settings = {"singing 2", words.Source(), notes, QString::number(tempo)},
                           .inputs = {},
                           .make = make});
 }

@@ -7,8 +7,12 @@
 #include <cstdlib>
 #include <flite/flite.h>
 #include <memory>
+#include <optional>
 
-extern "C" cst_voice* register_cmu_us_rms(const char* folder);
+extern "C" {
+#include <flite/cst_cg.h>
+cst_voice* register_cmu_us_rms(const char* folder);
+}
 
 namespace Quillby::Synthesiser {
 
@@ -17,15 +21,9 @@ namespace {
 constexpr float LOUDNESS = 0.8F;
 constexpr double EDGE = 0.04;
 
-/// A lift from the voice's own 98 Hz monotone, which sounds glum to a child.
-struct Pitch {
-    double mean = 112;
-    double spread = 20;
-};
-
 using Utterance = std::unique_ptr<cst_utterance, decltype(&delete_utterance)>;
 
-Utterance NewUtterance(const QString& text, double stretch, Pitch pitch)
+Utterance NewUtterance(const QString& text, double stretch, std::optional<double> hertz = {})
 {
     static cst_voice* const voice = (flite_init(), register_cmu_us_rms(nullptr));
     // The voice's breath noise comes from rand(); a fixed seed makes every build the same.
@@ -34,8 +32,14 @@ Utterance NewUtterance(const QString& text, double stretch, Pitch pitch)
     utt_set_input_text(utterance.get(), qUtf8Printable(text));
     utt_init(utterance.get(), voice);
     feat_set_float(utterance->features, "duration_stretch", float(stretch));
-    feat_set_float(utterance->features, "int_f0_target_mean", float(pitch.mean));
-    feat_set_float(utterance->features, "int_f0_target_stddev", float(pitch.spread));
+    if (hertz) {
+        // The voice heeds a pitch only when its own model of intonation is switched off.
+        static cst_cg_db level = *val_cg_db(feat_val(voice->features, "cg_db"));
+        level.spamf0 = 0;
+        feat_set(utterance->features, "cg_db", cg_db_val(&level));
+        feat_set_float(utterance->features, "int_f0_target_mean", float(*hertz));
+        feat_set_float(utterance->features, "int_f0_target_stddev", 1);
+    }
     return utterance;
 }
 
@@ -68,12 +72,12 @@ std::vector<double> SegmentEnds(const Utterance& utterance)
     return ends;
 }
 
-Samples SayAt(const std::vector<Token>& tokens, double stretch, Pitch pitch)
+Samples SayAt(const std::vector<Token>& tokens, double stretch, std::optional<double> hertz = {})
 {
     QStringList texts;
     for (const Token& token : tokens)
         texts << token.text;
-    const Utterance utterance = NewUtterance(texts.join(' '), stretch, pitch);
+    const Utterance utterance = NewUtterance(texts.join(' '), stretch, hertz);
     default_tokenization(utterance.get());
     std::vector<cst_item*> items;
     for (auto* item = relation_head(utt_relation(utterance.get(), "Token")); item; item = item_next(item))
@@ -134,7 +138,7 @@ Samples CutOut(const QStringList& phones)
 {
     const Carrier carrier = CarrierFor(phones);
     const QString text = QStringList{"pau", carrier.before, ForVoice(phones), carrier.after, "pau"}.join(' ');
-    const Utterance utterance = NewUtterance(text.simplified(), carrier.stretch, {});
+    const Utterance utterance = NewUtterance(text.simplified(), carrier.stretch);
     utt_synth_phones(utterance.get());
 
     const std::vector<double> ends = SegmentEnds(utterance);
@@ -167,7 +171,7 @@ Samples Buzz()
 
 Samples Say(const std::vector<Token>& tokens, double stretch)
 {
-    return SayAt(tokens, stretch, {});
+    return SayAt(tokens, stretch);
 }
 
 Samples Isolate(const QStringList& phones)
@@ -183,9 +187,8 @@ Samples Isolate(const QStringList& phones)
 
 Samples Sing(const Token& token, double hertz, double seconds)
 {
-    const Pitch pitch{.mean = hertz, .spread = 1};
-    const double natural = SayAt({token}, 1, pitch).Length() - 3 * EDGE;
-    return SayAt({token}, std::clamp(seconds / natural, 0.55, 2.6), pitch);
+    const double natural = SayAt({token}, 1, hertz).Length() - 3 * EDGE;
+    return SayAt({token}, std::clamp(seconds / natural, 0.55, 2.6), hertz);
 }
 
 } // namespace Quillby::Synthesiser
