@@ -4,7 +4,7 @@ import Quillby.Characters
 import Quillby.Kit
 
 // Something to tap or carry: a drawing with a word, or a word's picture, on it. Its children are drawn between the two.
-// The graph deals it, shows it and sets its triggers, "Right" and "Wrong".
+// The graph deals it, shows it and sets its triggers: "Right", "Wrong", and "Sound" while its letters are said.
 Draggable {
     id: answer
 
@@ -82,6 +82,7 @@ Draggable {
 
         BobClip { target: body; autoplay: answer.lively }
         ShakeClip { name: "Wrong"; target: body }
+        Clip { name: "Sound"; length: 0.55; Motion { target: body; scale: [1, 1.16, 1.16, 1]; y: [0, -20, -20, 0] } }
         Clip {
             name: "Right"; length: 0.5
             Motion { target: body; scale: [1, 1.22, 0.96, 1.05, 1] }
