@@ -6,7 +6,7 @@ import Quillby.Kit
 GrownUpPage {
     id: root
 
-    title: "Ask a grown-up"
+    title: Texts.get("ParentsGateView.Title")
     sheetWidth: portrait ? 600 : 880
     sortingOrder: SortingOrders.ParentalGate
 
@@ -39,7 +39,7 @@ GrownUpPage {
                 Icon { name: root.interactable ? "lock" : "unlock"; size: 72; color: Theme.purple }
             }
 
-            BodyText { width: parent.width; text: "This part is for grown-ups. To go on, enter the year you were born." }
+            BodyText { width: parent.width; text: Texts.get("ParentsGateView.AccessInstructions") }
 
             FormInput {
                 id: year
@@ -47,7 +47,7 @@ GrownUpPage {
                 objectName: "BirthYear"
                 width: 280
                 boxHeight: 84
-                hint: "YYYY"
+                hint: Texts.get("ParentsGateView.YearHint")
                 contentType: InputField.IntegerNumber
                 characterLimit: 4
                 horizontalAlignment: Qt.AlignHCenter
@@ -63,7 +63,7 @@ GrownUpPage {
                 }
             }
 
-            PillButton { id: proceed; objectName: "ContinueButton"; width: 280; text: "Continue" }
+            PillButton { id: proceed; objectName: "ContinueButton"; width: 280; text: Texts.get("ParentsGateView.ContinueButton") }
         }
 
         Block {

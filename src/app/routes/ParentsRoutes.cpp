@@ -1,10 +1,11 @@
 #include "app/routes/Routing.h"
+#include "parents/ParentsState.h"
 
 namespace Quillby {
 
-void Router::GoToParents(DashboardSubStates /*substate*/, Action /*onBack*/)
+void Router::GoToParents(DashboardSubStates substate, Action onBack)
 {
-    LogMissingScreen("ParentsState");
+    GoToState<ParentsState>(ParentsStateArgs{.substate = substate, .onBack = std::move(onBack)});
 }
 
 } // namespace Quillby

@@ -5,8 +5,8 @@
 namespace Quillby {
 namespace {
 
-constexpr int TRIES = 2;
-constexpr float ACCEPT_DELAY = 0.5F;
+constexpr int GATE_CHANCES = 2;
+constexpr float ACCEPT_DELAY_DURATION = 0.5F;
 
 } // namespace
 
@@ -26,8 +26,8 @@ void ParentsGateController::Initialize()
     parentsGateView->Back()->OnClick.Subscribe(this, [this] { OnDenied.Raise(); });
     parentsGateView->ContinueButton()->OnClick.Subscribe(this, [this, input] { ProcessYear(input->Text()); });
     input->OnSubmit.Subscribe(this, &ParentsGateController::ProcessYear);
-    chances = TRIES;
-    acceptTimer = Timer(ACCEPT_DELAY);
+    chances = GATE_CHANCES;
+    acceptTimer = Timer(ACCEPT_DELAY_DURATION);
     StartGate();
 }
 

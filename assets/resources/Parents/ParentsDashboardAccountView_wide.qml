@@ -1,0 +1,1 @@
+AccountPage { sheetWidth: 1100 }

@@ -1,0 +1,1 @@
+HelpPage { sheetWidth: 976 }

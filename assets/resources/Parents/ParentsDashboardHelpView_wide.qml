@@ -1,0 +1,1 @@
+HelpPage { sheetWidth: 1100; sideBySide: true }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "learners/screens/EmptyProfileElement.h"
+#include "learners/screens/ProfileElement.h"
+#include "toolkit/hierarchy/HierarchyBehaviour.h"
+
+namespace Quillby {
+
+/// The Profiles tab. Its cards stand in the order of their creation.
+class ParentsDashboardProfilesView : public HierarchyBehaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Quillby::SceneObject* profilesContainer MEMBER profilesContainer REQUIRED)
+    Q_PROPERTY(QQmlComponent* profileElementTemplate MEMBER profileElementTemplate REQUIRED)
+    Q_PROPERTY(QQmlComponent* emptyProfileElementTemplate MEMBER emptyProfileElementTemplate REQUIRED)
+
+public:
+    ProfileElement* CreateProfileElement() const
+    {
+        return SceneObjectExtensions::CreateChild<ProfileElement>(profilesContainer, profileElementTemplate);
+    }
+
+    EmptyProfileElement* CreateEmptyProfileElement() const
+    {
+        return SceneObjectExtensions::CreateChild<EmptyProfileElement>(profilesContainer, emptyProfileElementTemplate);
+    }
+
+private:
+    SceneObject* profilesContainer = nullptr;
+    QQmlComponent* profileElementTemplate = nullptr;
+    QQmlComponent* emptyProfileElementTemplate = nullptr;
+};
+
+} // namespace Quillby

@@ -1,0 +1,403 @@
+#include "activities/host/ActivityView.h"
+#include "content/ContentManager.h"
+#include "content/downloads/DownloadContent.h"
+#include "core/router/Router.h"
+#include "core/startup/Singleton.h"
+#include "engine/device/Clipboard.h"
+#include "engine/device/Preferences.h"
+#include "engine/device/UrlOpener.h"
+#include "learners/account/AccountManager.h"
+#include "onboarding/OnboardingState.h"
+#include "onboarding/school/SchoolOnboardingState.h"
+#include "parents/content/LessonIcon.h"
+#include "parents/profiles/ParentsDashboardProfilesView.h"
+#include "screens/gate/ParentsGateController.h"
+#include "screens/home/HomeState.h"
+#include "screens/world/WorldState.h"
+#include "support/Journey.h"
+
+#include <gmock/gmock.h>
+
+namespace Quillby {
+namespace {
+
+using testing::IsEmpty;
+using Tab = DashboardSubStates;
+
+class ParentsArea : public Journey {
+protected:
+    static AccountManager& Account() { return Singleton::Get().Account(); }
+    static const AppUrlConfig& Links() { return Singleton::Get().Router().UrlConfig(); }
+
+    void LaunchFamily(const QList<Learner>& learners = {{.name = "Mia", .course = CoursePreference::Abc}})
+    {
+        GivenSignedInFamily(learners);
+        Launch();
+    }
+
+    static void PassGate()
+    {
+        const QPointer gate = WaitFor<ParentsGateController>();
+        Fill("BirthYear", "1985");
+        Tap("ContinueButton");
+        ASSERT_TRUE(Driver::StepUntil([&] { return !gate; }));
+    }
+
+    static void Open(Tab tab)
+    {
+        Singleton::Get().Router().GoToParents(tab);
+        PassGate();
+    }
+
+    /// Taps a control of one card or row, among several that have it.
+    static void TapIn(const SceneObject* holder, const QString& name)
+    {
+        Settle();
+        Driver::Tap(holder->Find(name));
+    }
+
+    static SceneObject* CardOf(const QString& learner)
+    {
+        return WaitFor(learner)->GetComponentInParent<ProfileElement>()->Object();
+    }
+
+    /// Keeps a picture at each shape of screen, when screenshots are wanted.
+    static void Photograph(const QString& name)
+    {
+        if (!qEnvironmentVariableIsSet("QUILLBY_SCREENSHOTS"))
+            return;
+        for (const QSize size : {QSize{1024, 768}, QSize{768, 1024}, QSize{1707, 768}, QSize{1365, 768}}) {
+            Driver::Resize(size);
+            Driver::Advance(0.3F);
+            Driver::Screenshot(Format("parents-{0}-{1}", name, size.width()));
+        }
+    }
+
+    RecordingUrlOpener opener;
+};
+
+TEST_F(ParentsArea, EveryWayInBeginsAtTheGate)
+{
+    LaunchFamily();
+    const QList<std::pair<Tab, QString>> tabs{
+        {Tab::None, "Rate Quillby"},   {Tab::Account, "Change password"},   {Tab::Profiles, "Play as Mia"},
+        {Tab::Help, "Device details"}, {Tab::Settings, "Background music"}, {Tab::Content, "Delete all"},
+    };
+    for (const auto& [tab, text] : tabs) {
+        Singleton::Get().Router().GoToParents(tab);
+        Driver::Advance(1);
+        EXPECT_FALSE(Driver::Find("ProfilesTab"));
+        PassGate();
+        WaitFor(text);
+        Photograph(Format("tab{0}", static_cast<int>(tab)));
+    }
+
+    Tap("BackButton");
+    Tap("ParentsButton");
+    WaitFor<ParentsGateController>();
+    Tap("BackButton");
+    WaitFor<HomeState>();
+}
+
+TEST_F(ParentsArea, EveryLinkOutPassesTheGate)
+{
+    // The other journeys get the wide templates.
+    Driver::Resize({1024, 768});
+    LaunchFamily();
+    Open(Tab::Home);
+    const auto expectGated = [&](const std::function<void()>& follow, const QString& url) {
+        follow();
+        WaitFor<ParentsGateController>();
+        Tap("BackButton");
+        EXPECT_THAT(opener.urls, IsEmpty());
+        follow();
+        PassGate();
+        ASSERT_EQ(opener.urls.size(), 1);
+        EXPECT_TRUE(opener.urls.takeFirst().startsWith(url)) << url.toStdString();
+    };
+    const QList<std::array<QString, 3>> buttons{
+        {"HomeTab", "Rate Quillby", Links().androidStoreUrl},
+        {"HomeTab", "How Quillby teaches", Links().learningProgramUrl},
+        {"AccountTab", "Terms of Service", Links().termsUrl},
+        {"AccountTab", "Privacy Policy", Links().privacyPolicyUrl},
+        {"HelpTab", "Common questions", Links().faqsUrl},
+        {"HelpTab", "Email", Links().SupportEmailUrl() + "Please%20write"},
+        {"HelpTab", "Chat", Links().chatUrl},
+        {"HelpTab", "Call", Links().TelUrl()},
+    };
+    for (const auto& [tab, button, url] : buttons) {
+        Tap(tab);
+        expectGated([&] { Tap(button); }, url);
+    }
+    EXPECT_TRUE(log.Contains("Analytics event: ReviewUs"));
+
+    const auto tapLegalLine = [](float offset) {
+        Driver::Tap(Driver::CentreOf(WaitFor("LegalLinks")) + Vector2{offset, 0});
+    };
+    expectGated([&] { tapLegalLine(-80); }, Links().termsUrl);
+    expectGated([&] { tapLegalLine(80); }, Links().privacyPolicyUrl);
+
+    Tap("ProfilesTab");
+    Tap("Progress");
+    expectGated([] { Tap("About the courses"); }, Links().learningProgramUrl);
+    EXPECT_TRUE(Sees("Mia's progress"));
+}
+
+TEST_F(ParentsArea, TheSmallerPagesOpenWithoutTheGateAndTheMusicChoiceIsKept)
+{
+    LaunchFamily();
+    Open(Tab::Home);
+    Tap("Credits");
+    WaitFor("Instruments");
+    Photograph("credits");
+    Tap("BackButton");
+    Tap("Contact us");
+    Tap("Device details");
+    Tap("Copy device details");
+    Photograph("device");
+    EXPECT_EQ(Clipboard::Text().count(" \n"), 4);
+    EXPECT_TRUE(Clipboard::Text().endsWith("User Code: " + Account().UserStore().User()->legacyId));
+    Tap("Copy device details");
+    Driver::Advance(0.9F);
+    EXPECT_TRUE(Sees("Copied to the clipboard"));
+    Driver::Advance(1.3F);
+    EXPECT_FALSE(Sees("Copied to the clipboard"));
+    Tap("Copy device details");
+    Tap("BackButton");
+    Driver::Advance(2);
+
+    Tap("SettingsTab");
+    for (const bool isMuted : {true, false}) {
+        Tap("MusicSwitch");
+        EXPECT_EQ(Account().UserStore().User()->muteBackgroundAudio, isMuted);
+        EXPECT_EQ(Preferences::GetString("MuteBackgroundAudio"), isMuted ? "true" : "false");
+    }
+}
+
+TEST_F(ParentsArea, ALearnerIsAddedEditedPlayedAsAndDeleted)
+{
+    LaunchFamily();
+    Open(Tab::Profiles);
+    const auto& learners = Account().ProfileStore().Profiles();
+
+    Tap("AddLearnerButton");
+    Fill("NameField", "Mia");
+    Tap("ConfirmButton");
+    Tap("PickMbmButton");
+    Tap("ContinueButton");
+    WaitFor<WorldState>();
+    EXPECT_EQ(Account().ProfileStore().ActiveProfileIndex(), 1) << "The new learner, not her older namesake";
+
+    Open(Tab::Profiles);
+    TapIn(Driver::Find<ProfileElement>()->Object(), "EditButton");
+    Fill("NameField", "Ben");
+    Tap("ConfirmButton");
+    WaitFor("Play as Ben");
+    EXPECT_EQ(learners[1]->name, "Ben");
+
+    Tap("Play as Mia");
+    WaitFor<HomeState>();
+    EXPECT_EQ(ActiveLearner(), learners[0]);
+
+    Open(Tab::Profiles);
+    TapIn(CardOf("Ben"), "EditButton");
+    Tap("DeleteButton");
+    Tap("Delete");
+    WaitFor("Play as Mia");
+    EXPECT_FALSE(Sees("Ben"));
+    EXPECT_EQ(Account().ProfileStore().GetProfilesCount(), 1);
+
+    GoOffline();
+    Tap("EditButton");
+    WaitFor("Try again");
+    EXPECT_FALSE(Driver::Find("NameField"));
+}
+
+TEST_F(ParentsArea, AResetClearsOneLearnersReportEvenWhenTheBackendIsAway)
+{
+    const QStringList completed = ItemsOf("ABCDefinition", 45);
+    LaunchFamily(
+        {{.name = "Mia", .completed = completed}, {.name = "Ben", .avatar = "avatar_bee", .completed = completed}});
+    Open(Tab::Profiles);
+
+    for (const QString name : {"Mia", "Ben"}) {
+        TapIn(CardOf(name), "ProgressButton");
+        WaitFor("Each step teaches the names and sounds of a few letters.");
+        Photograph("report");
+        Tap("Reset progress");
+        Tap("Cancel");
+        if (name == "Ben")
+            GoOffline();
+        Tap("Reset progress");
+        Tap("Reset");
+        Settle();
+        EXPECT_FALSE(Sees("Each step teaches"));
+        EXPECT_FALSE(Sees("Reset progress"));
+        if (name == "Mia")
+            Tap("BackButton");
+    }
+    EXPECT_THAT(Account().ProfileStore().Profiles()[1]->activities, IsEmpty());
+    EXPECT_EQ(backend.Requests("reset").size(), 1);
+}
+
+TEST_F(ParentsArea, AChangedPasswordSignsIn)
+{
+    constexpr auto NEW_PASSWORD = "slow-tortoise-9";
+    LaunchFamily();
+    Open(Tab::Account);
+    WaitFor(EMAIL);
+    Fill("NewPasswordField", NEW_PASSWORD);
+    EXPECT_FALSE(WaitFor("SavePasswordButton")->GetComponent<Selectable>()->IsInteractable());
+
+    AllowFailedRequests();
+    Fill("OldPasswordField", "not-the-password");
+    Tap("Save");
+    Tap("DialogButton");
+    WaitFor("Change Unsuccessful!");
+    Fill("OldPasswordField", PASSWORD);
+    Tap("Save");
+    WaitFor("Change Successful!");
+    Photograph("password");
+    EXPECT_FALSE(WaitFor("SavePasswordButton")->GetComponent<Selectable>()->IsInteractable());
+    const User& user = *Account().UserStore().User();
+    EXPECT_EQ(user.password + user.oldPassword + user.passwordConfirmation, "");
+
+    Tap("Sign out");
+    WaitFor("DialogTitle");
+    Tap("Sign out");
+    WaitFor<OnboardingState>();
+    Tap("LoginButton");
+    Fill("EmailField", EMAIL);
+    Fill("PasswordField", NEW_PASSWORD);
+    Driver::PressKey(Qt::Key_Return);
+    Settle();
+    EXPECT_TRUE(Account().UserLoggedIn());
+}
+
+TEST_F(ParentsArea, ADeletedAccountLeavesTheDeviceBeforeTheFarewellIsClosed)
+{
+    LaunchFamily();
+    Open(Tab::Account);
+    Tap("Delete account");
+    Tap("BackButton");
+    Tap("Delete account");
+
+    AllowFailedRequests();
+    Fill("DeletionPasswordField", "not-the-password");
+    Photograph("deletion");
+    Tap("DeleteAccountButton");
+    Tap("DialogButton");
+    ASSERT_TRUE(Account().HasUser());
+
+    Fill("DeletionPasswordField", PASSWORD);
+    Tap("DeleteAccountButton");
+    WaitFor("Thank you for reading with Quillby.");
+    Photograph("farewell");
+    Driver::Await(Account().UserStore().Load());
+    Driver::Await(Account().ProfileStore().Load());
+    EXPECT_FALSE(Account().HasUser());
+    EXPECT_EQ(Account().ProfileStore().GetProfilesCount(), 0);
+
+    Tap("Continue");
+    WaitFor<OnboardingState>();
+}
+
+TEST_F(ParentsArea, AGuestIsOfferedAnAccountAndComesBackThroughTheGate)
+{
+    GivenGuest({{.name = "Mia"}});
+    Launch();
+    Open(Tab::Account);
+    EXPECT_FALSE(Sees("Change password"));
+    EXPECT_FALSE(Sees("Delete account"));
+    Photograph("guest");
+    Tap("OK, I'm in!");
+    WaitFor("CopyPasswordField");
+    Tap("BackButton");
+    PassGate();
+    WaitFor("OK, I'm in!");
+}
+
+TEST_F(ParentsArea, ASchoolHasFourTabsAndPlaysAsTheLearnerOnItsCard)
+{
+    LaunchFamily({{.name = "Mia", .course = CoursePreference::Mbm}, {.name = "Sam", .course = CoursePreference::Mbm}});
+    Account().SetSchoolFlag(true);
+    const auto& learners = Account().ProfileStore().Profiles();
+    learners[0]->createdAt = DateTime::UtcNow();
+    learners[1]->createdAt = DateTime{};
+
+    for (const Tab hidden : {Tab::None, Tab::Home, Tab::Account}) {
+        Open(hidden);
+        WaitFor("Play as Sam");
+        EXPECT_FALSE(Driver::Find("HomeTab") || Driver::Find("AccountTab") || Sees("Mia"));
+    }
+    Photograph("school");
+    Tap("Play as Sam");
+    WaitFor<WorldState>();
+    EXPECT_EQ(ActiveLearner()->name, "Sam");
+
+    Open(Tab::Help);
+    Photograph("school-help");
+    EXPECT_FALSE(Sees("Chat"));
+    for (const auto* link : {"Common questions", "Contact school support"}) {
+        Tap(link);
+        PassGate();
+    }
+    ASSERT_EQ(opener.urls.size(), 2);
+    EXPECT_EQ(opener.urls[0], Links().faqsSchoolUrl);
+    EXPECT_TRUE(opener.urls[1].startsWith(Links().SupportEmailSchoolUrl()));
+
+    Tap("ProfilesTab");
+    Tap("LogoutButton");
+    WaitFor("DialogTitle");
+    Tap("Sign out");
+    WaitFor<SchoolOnboardingState>();
+}
+
+class Downloads : public ParentsArea {
+protected:
+    static const UnitDefinition& Unit() { return *Course()->units.front(); }
+    static Router::Course Course() { return Singleton::Get().Content().GetDefinitionByType<AbcDefinition>(); }
+    static SceneObject* Row() { return WaitFor(Unit().identifier); }
+
+    static qsizetype Ticks()
+    {
+        return std::ranges::count_if(Row()->GetComponentsInChildren<LessonIcon>(),
+                                     [](const LessonIcon* icon) { return icon->Tick()->ActiveSelf(); });
+    }
+
+    /// Brings a lesson's items into the cache, as playing it does.
+    static void Fetch(const LessonDefinition& lesson)
+    {
+        for (const auto& item : lesson.orderedPlayableContent)
+            Driver::Await(item->DownloadAsync());
+    }
+};
+
+TEST_F(Downloads, DeletionsAreConfirmedAndOutliveTheTab)
+{
+    LaunchFamily();
+    Fetch(*Unit().lessons.front());
+    Fetch(*Unit().lessons.back());
+    Open(Tab::Content);
+    WaitFor("Partly downloaded");
+    Photograph("downloads");
+    Tap("Delete all");
+    Tap("Cancel");
+    EXPECT_EQ(Ticks(), 2);
+    Tap("Delete all");
+    Tap("Delete");
+    EXPECT_EQ(Ticks(), 0) << "The review lesson goes too";
+
+    for (const auto* button : {"DeleteUnitButton", "Delete all"}) {
+        Fetch(*Unit().lessons.front());
+        Open(Tab::Content);
+        Tap(button);
+        Singleton::Get().Router().GoToHome();
+        Tap("Delete");
+        Settle();
+        EXPECT_FALSE(Driver::Await(DownloadLessonContent::HasDownloadedLesson(*Unit().lessons.front())));
+    }
+}
+
+} // namespace
+} // namespace Quillby
