@@ -14,11 +14,7 @@ namespace {
 
 class SchoolSignIn : public Journey {
 protected:
-    SchoolSignIn()
-    {
-        GivenSchoolUser("Sam");
-        AllowError("this build has no");
-    }
+    SchoolSignIn() { GivenSchoolUser("Sam"); }
 
     static AccountManager& Account() { return Singleton::Get().Account(); }
 };

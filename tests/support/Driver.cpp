@@ -7,6 +7,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTest>
 #include <QThread>
@@ -47,9 +48,13 @@ QPoint ToWindow(Vector2 point)
 
 void Attach()
 {
-    Window()->installEventFilter(new PaintBlocker(Window()));
+    const bool isOnDisplay = QGuiApplication::platformName() != "offscreen";
+    if (!isOnDisplay)
+        Window()->installEventFilter(new PaintBlocker(Window()));
     Window()->show();
     Window()->requestActivate();
+    if (isOnDisplay && !QTest::qWaitForWindowActive(Window(), 30'000))
+        qFatal("The window did not open");
     QCoreApplication::processEvents();
 }
 

@@ -25,7 +25,9 @@ int main(int argc, char** argv)
     QDir().mkpath(dataFolder);
     qputenv("QUILLBY_DATA_DIR", dataFolder.toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", scratch.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A test can be run in a real window. Its sounds still follow the manual clock, so it gets no sound card.
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("QUILLBY_TEST_PLATFORM", "offscreen").toLocal8Bit());
+    qputenv("ALSOFT_DRIVERS", "none");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QML_NO_TOUCH_COMPRESSION", "1");
     Engine::PrepareProcess();
