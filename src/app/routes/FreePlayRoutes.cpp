@@ -1,10 +1,11 @@
 #include "app/routes/Routing.h"
+#include "screens/freeplay/FreePlayState.h"
 
 namespace Quillby {
 
-void Router::OpenFreePlay(FreePlayStateArgs /*args*/)
+void Router::OpenFreePlay(FreePlayStateArgs args)
 {
-    LogMissingScreen("FreePlayState");
+    GoToState<FreePlayState>(std::move(args));
 }
 
 } // namespace Quillby

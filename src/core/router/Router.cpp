@@ -25,14 +25,6 @@ ProfileStore& Learners()
     return Singleton::Get().Account().ProfileStore();
 }
 
-const char* VisitEvent(FreePlayTab tab)
-{
-    using Events = AnalyticsClient::Events;
-    static constexpr std::array EVENTS{Events::VisitedGameRoom, Events::VisitedMusicRoom, Events::VisitedLibrary,
-                                       Events::VisitedRewards};
-    return EVENTS.at(static_cast<size_t>(tab));
-}
-
 } // namespace
 
 void Router::Initialize(SceneObject* rootObject)
@@ -58,6 +50,14 @@ void Router::GoToFreePlay(std::vector<Course> courses, FreePlayTab tab)
 {
     Singleton::Get().Analytics().LogEvent(VisitEvent(tab));
     OpenFreePlay({.courseDefinitions = std::move(courses), .tab = tab});
+}
+
+const char* Router::VisitEvent(FreePlayTab tab)
+{
+    using Events = AnalyticsClient::Events;
+    static constexpr std::array EVENTS{Events::VisitedGameRoom, Events::VisitedMusicRoom, Events::VisitedLibrary,
+                                       Events::VisitedRewards};
+    return EVENTS.at(static_cast<size_t>(tab));
 }
 
 void Router::GoToWorld(Course course, int startPage, bool shouldUseLatestUnlock)

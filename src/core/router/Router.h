@@ -52,6 +52,9 @@ public:
     /// The course played last, or else the one to begin with; null for none.
     static Course CourseToResume(Profile& learner);
 
+    /// The analytics event for a visit to that tab.
+    static const char* VisitEvent(FreePlayTab tab);
+
     /// Opens a dialog that each of its buttons closes. The buttons' own actions are skipped once `owner` is gone.
     void OpenModalUnderRoot(ModalArgs modalArgs, const Owner& owner = Owner::App());
     /// Opens the grown-up gate over the current screen.

@@ -1,0 +1,164 @@
+#include "activities/host/ActivityState.h"
+#include "content/ContentManager.h"
+#include "content/model/activities/ActivityConfig.h"
+#include "core/router/Router.h"
+#include "core/startup/Singleton.h"
+#include "engine/ui/ScrollView.h"
+#include "learners/account/Profile.h"
+#include "screens/book/BookState.h"
+#include "screens/freeplay/FreePlayActivityTask.h"
+#include "screens/freeplay/FreePlayView.h"
+#include "screens/home/HomeState.h"
+#include "screens/rewards/RewardsState.h"
+#include "screens/video/VideoPlayerState.h"
+#include "support/Journey.h"
+
+#include <QFile>
+
+namespace Quillby {
+namespace {
+
+constexpr auto GAME_TYPE = ActivityType::WordSelectRhinoFruitActivity;
+
+class FreePlay : public Journey {
+protected:
+    static std::shared_ptr<CourseDefinition> Reading()
+    {
+        return Singleton::Get().Content().GetDefinitionByType<MoonbeamDefinition>();
+    }
+
+    static void EnterFromHome(const QString& button)
+    {
+        Singleton::Get().Router().GoToHome();
+        Tap(button);
+        WaitFor<FreePlayView>();
+        Settle();
+    }
+
+    static QString FirstGame()
+    {
+        return (*std::ranges::find(Reading()->GetActivityDefinitions(), GAME_TYPE, &ActivityDefinition::activityType))
+            ->identifier;
+    }
+
+    /// Scrolls to it as well.
+    static SceneObject* Item(const QString& identifier)
+    {
+        Driver::Step(2);
+        SceneObject* item = Driver::Find(identifier);
+        if (!item)
+            throw std::runtime_error("No shelf shows " + identifier.toStdString());
+        item->GetComponentInParent<ScrollView>()->Reveal(*item);
+        Driver::Advance(0.5F);
+        return item;
+    }
+
+    static bool Shows(const QString& identifier, const QString& mark)
+    {
+        return Item(identifier)->Find(mark)->ActiveInHierarchy();
+    }
+
+    /// Opens the item, leaves it, and finds it again where it was, now on the device.
+    template <class ContentState>
+    static void Visit(const QString& tab, const QString& identifier)
+    {
+        SCOPED_TRACE(identifier.toStdString());
+        Tap(tab);
+        const Vector2 place = Driver::CentreOf(Item(identifier));
+        Driver::Tap(place);
+        WaitFor<ContentState>();
+        Settle();
+        EXPECT_FALSE(Driver::Find<FreePlayView>());
+
+        Tap("BackButton");
+        WaitFor<FreePlayView>();
+        Settle();
+        EXPECT_EQ(Driver::CentreOf(WaitFor(identifier)), place);
+        EXPECT_TRUE(Shows(identifier, "TickMark"));
+        Driver::Screenshot("free-play-" + tab);
+    }
+
+    static void VisitOneOfEach()
+    {
+        Visit<ActivityState>("GamesTab", FirstGame());
+        Visit<VideoPlayerState>("MusicTab", "BONUS_Unit_1_Video_Songs_RhymeSong");
+        Visit<BookState>("BooksTab", "BONUS_Unit_1_Book_CrocodileSaysHello");
+        Visit<RewardsState>("RewardsTab", "MBM_Unit_2_Reward_StretchyGiraffe");
+    }
+};
+
+TEST_F(FreePlay, AnItemOfEachTabPlaysOnlineAndThenOffline)
+{
+    const QStringList completed = ItemsOf("MoonbeamDefinition").filter(QRegularExpression{"^MBM_Unit_[12]_"});
+    GivenSignedInFamily({{.course = CoursePreference::Mbm, .completed = completed}});
+    EarlierRun([] {
+        Launch();
+        EnterFromHome("Game room");
+        EXPECT_TRUE(Shows(FirstGame(), "DownloadMark"));
+        VisitOneOfEach();
+    });
+
+    GoOffline();
+    Launch();
+    EnterFromHome("Prizes");
+    EXPECT_TRUE(Shows("MBM_Unit_5_Reward_RhinoFeeder", "LockMark"));
+    VisitOneOfEach();
+
+    // One that is not on the device waits for the connection.
+    Tap("BooksTab");
+    Driver::Tap(Item("MBM_Unit_1_Book_SamAndTheHat"));
+    WaitFor("Try again");
+    GoOnline();
+    Driver::Advance(6);
+    Tap("Try again");
+    WaitFor<BookState>();
+}
+
+TEST_F(FreePlay, AFinishedSongRecordsNothingAndAHiddenGameRoomStaysShut)
+{
+    GivenSignedInFamily({{.course = CoursePreference::Mbm}});
+    Launch();
+    ActiveLearner()->gameRoomVisible = false;
+    EnterFromHome("Music room");
+
+    Driver::Tap(Item("BONUS_Unit_1_Video_Songs_RhymeSong"));
+    WaitFor<VideoPlayerState>();
+    Settle();
+    Driver::Advance(1);
+    Driver::Tap(Vector2{});
+    Tap("SkipButton");
+    WaitFor<FreePlayView>();
+    EXPECT_TRUE(ActiveLearner()->activities.empty());
+
+    Tap("GamesTab");
+    Driver::Tap(Item(FirstGame()));
+    Driver::Advance(2);
+    Driver::Screenshot("free-play-locked");
+    EXPECT_TRUE(Shows(FirstGame(), "LockMark"));
+    Tap("BackButton");
+    WaitFor<HomeState>();
+}
+
+TEST_F(FreePlay, AGeneratedGameDealsFromEveryCompletedOne)
+{
+    GivenSignedInFamily({{.course = CoursePreference::Mbm}});
+    Launch();
+    const auto first = Driver::Await(FreePlayActivityTask::Execute(GAME_TYPE, Reading()));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name, FirstGame());
+    EXPECT_FALSE(Driver::Await(FreePlayActivityTask::Execute(ActivityType::WhackItActivity, Reading())));
+
+    for (const auto& activity : Reading()->GetActivityDefinitions())
+        ActiveLearner()->activities.push_back(std::make_shared<Activity>(activity->identifier));
+    const auto generated = Driver::Await(FreePlayActivityTask::Execute(GAME_TYPE, Reading()));
+    Driver::Step(2);
+    ASSERT_TRUE(generated);
+    EXPECT_EQ(generated->name, "free_play_generated");
+    EXPECT_EQ(generated->WordsLength(), first->WordsLength());
+    EXPECT_EQ(first->name, FirstGame());
+    for (const WordPtr& word : generated->words)
+        EXPECT_TRUE(QFile::exists(Resources::FileName(word->audioClip.Url()))) << word->letters.toStdString();
+}
+
+} // namespace
+} // namespace Quillby
