@@ -157,7 +157,7 @@ TEST_F(FreePlay, AGeneratedGameDealsFromEveryCompletedOne)
     EXPECT_EQ(generated->WordsLength(), first->WordsLength());
     EXPECT_EQ(first->name, FirstGame());
     for (const WordPtr& word : generated->words)
-        EXPECT_TRUE(QFile::exists(Resources::FileName(word->audioClip.Url()))) << word->letters.toStdString();
+        EXPECT_TRUE(QFile::exists(Resources::FileName(word->word.audioClip.Url()))) << word->word.letters.toStdString();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/persistence/Persistence.h"
+#include "core/router/Router.h"
 #include "core/startup/Singleton.h"
 #include "engine/ui/InputField.h"
 #include "learners/account/AccountManager.h"
@@ -17,7 +18,8 @@ protected:
     template <class Screen, class... Args>
     static Screen* Open(Args... args)
     {
-        auto* screen = SceneObjectExtensions::CreateChild<Screen>(Scene::Stage(), args...);
+        SceneObject* host = Singleton::Get().Router().State()->Object();
+        auto* screen = SceneObjectExtensions::CreateChild<Screen>(host, args...);
         Driver::Step(2);
         return screen;
     }
@@ -148,6 +150,7 @@ TEST_F(LearnerScreens, TheStartingCourseActivatesTheNewLearnerRatherThanANamesak
 
 TEST_F(LearnerScreens, TheLevelPickerStaysWithinItsLevels)
 {
+    Launch();
     auto* row = Open<EditProgressElement>("Account/LevelPicker");
     row->Object()->FillParent();
     const auto* picker = Open<EditProgressController>(EditProgressController::Args{0, 5, row});

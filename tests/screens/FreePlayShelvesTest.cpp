@@ -12,7 +12,8 @@ namespace {
 using Courses = std::vector<std::shared_ptr<CourseDefinition>>;
 
 /// Each of its activities is of a type of its own, and it has `rewards` rewards.
-std::shared_ptr<CourseDefinition> Course(const QStringList& units, int rewards = 0, const QString& name = "ABCDefinition")
+std::shared_ptr<CourseDefinition> Course(const QStringList& units, int rewards = 0,
+                                         const QString& name = "ABCDefinition")
 {
     const auto course = SketchCourse(name, units);
     int type = 0;
