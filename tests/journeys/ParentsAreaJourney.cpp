@@ -213,6 +213,20 @@ TEST_F(ParentsArea, ALearnerIsAddedEditedPlayedAsAndDeleted)
     EXPECT_FALSE(Driver::Find("NameField"));
 }
 
+TEST_F(ParentsArea, WithASingleCourseANewLearnerStartsItAtOnce)
+{
+    LaunchFamily();
+    ContentManager& content = Singleton::Get().Content();
+    content.SetCourseDefinitions({content.GetDefinitionByType<MoonbeamDefinition>()});
+    Open(Tab::Profiles);
+    Tap("AddLearnerButton");
+    Fill("NameField", "Mia");
+    Tap("ConfirmButton");
+    WaitFor<WorldState>();
+    EXPECT_EQ(Account().ProfileStore().ActiveProfileIndex(), 1);
+    EXPECT_EQ(ActiveLearner()->coursePreference, static_cast<int>(CoursePreference::Mbm));
+}
+
 TEST_F(ParentsArea, AResetClearsOneLearnersReportEvenWhenTheBackendIsAway)
 {
     const QStringList completed = ItemsOf("ABCDefinition", 45);
@@ -365,6 +379,18 @@ protected:
                                      [](const LessonIcon* icon) { return icon->Tick()->ActiveSelf(); });
     }
 
+    /// Leaves the unit its first lesson, with that lesson's videos and one word-select game.
+    static void CutUnitDownToOneGame()
+    {
+        auto& lessons = Course()->units.front()->lessons;
+        lessons.resize(1);
+        auto& games = lessons.front()->activities;
+        std::erase_if(games, [](const auto& game) { return !game->TemplateKey().startsWith("WordSelect"); });
+        games.resize(1);
+        games.front()->level = static_cast<int>(lessons.front()->videos.size());
+        Course()->BuildDictionaries();
+    }
+
     /// Brings a lesson's items into the cache, as playing it does.
     static void Fetch(const LessonDefinition& lesson)
     {
@@ -372,6 +398,34 @@ protected:
             Driver::Await(item->DownloadAsync());
     }
 };
+
+TEST_F(Downloads, AUnitIsDownloadedPlayedOfflineAndDeleted)
+{
+    LaunchFamily({{.name = "Mia", .course = CoursePreference::Abc, .lessonsUnlocked = true}});
+    CutUnitDownToOneGame();
+    Open(Tab::Content);
+    EXPECT_EQ(Ticks(), 0);
+    TapIn(Row(), "DownloadUnitButton");
+    WaitFor("On this device");
+    EXPECT_EQ(Ticks(), 1);
+    EXPECT_FALSE(Row()->Find("DownloadUnitButton")->ActiveSelf());
+    Photograph("downloaded");
+
+    GoOffline();
+    const LessonDefinition& lesson = *Unit().lessons.front();
+    Singleton::Get().Router().GoToWorld(Course());
+    Tap(lesson.identifier);
+    Tap(lesson.activities.front()->identifier);
+    WaitFor<ActivityView>();
+
+    Open(Tab::Content);
+    Tap("DeleteUnitButton");
+    Tap("Delete");
+    EXPECT_EQ(Ticks(), 0);
+    EXPECT_FALSE(Driver::Find("DeleteUnitButton"));
+    TapIn(Row(), "DownloadUnitButton");
+    WaitFor("Try again");
+}
 
 TEST_F(Downloads, DeletionsAreConfirmedAndOutliveTheTab)
 {

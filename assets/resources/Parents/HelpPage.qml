@@ -7,7 +7,9 @@ DashboardPage {
     id: root
 
     property bool sideBySide: false
-    readonly property bool rowsAcross: !sideBySide && !portrait
+    // A school's one contact would not fill a column.
+    readonly property bool stacked: !sideBySide || portrait || school.visible
+    readonly property bool rowsAcross: stacked && !portrait
 
     ParentsDashboardHelpView {
         descriptionTextLinkHandler: descriptionLinks
@@ -26,7 +28,7 @@ DashboardPage {
     Cells {
         id: sections
 
-        columns: root.sideBySide && !root.portrait ? 2 : 1
+        columns: root.stacked ? 1 : 2
         spacing: 20
 
         Section {

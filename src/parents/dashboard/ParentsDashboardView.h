@@ -18,7 +18,7 @@ class ParentsDashboardView : public HierarchyBehaviour {
     Q_PROPERTY(Quillby::ParentsDashboardTabButton* helpButton MEMBER helpButton REQUIRED)
     Q_PROPERTY(Quillby::ParentsDashboardTabButton* settingsButton MEMBER settingsButton REQUIRED)
     Q_PROPERTY(Quillby::ParentsDashboardTabButton* contentButton MEMBER contentButton REQUIRED)
-    Q_PROPERTY(Quillby::AudioClip logoutVO MEMBER logoutVO REQUIRED)
+    Q_PROPERTY(QUrl logoutVO MEMBER logoutVO REQUIRED)
 
 public:
     Button* BackButton() const { return backButton; }
@@ -28,7 +28,7 @@ public:
     ParentsDashboardTabButton* HelpButton() const { return helpButton; }
     ParentsDashboardTabButton* SettingsButton() const { return settingsButton; }
     ParentsDashboardTabButton* ContentButton() const { return contentButton; }
-    const AudioClip& LogoutVO() const { return logoutVO; }
+    AudioClip LogoutVO() const { return logoutVO; }
 
     void SetTabHighlighted(const ParentsDashboardTabButton* tab) const
     {
@@ -44,7 +44,7 @@ private:
     ParentsDashboardTabButton* helpButton = nullptr;
     ParentsDashboardTabButton* settingsButton = nullptr;
     ParentsDashboardTabButton* contentButton = nullptr;
-    AudioClip logoutVO;
+    QUrl logoutVO;
 };
 
 } // namespace Quillby
