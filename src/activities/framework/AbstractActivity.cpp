@@ -7,9 +7,6 @@ namespace Quillby {
 
 namespace {
 
-constexpr int ALPHABET_WORLD = 1;
-constexpr int OTHER_WORLD = 2;
-
 StateMachine& Required(StateMachine* machine, const QString& name)
 {
     if (!machine)
@@ -49,7 +46,7 @@ std::shared_ptr<IncorrectWord> AbstractActivity::GetIncorrectWord(QString word) 
     record->identifier = activityConfig->name;
     record->gameType = static_cast<int>(activityConfig->activityType);
     record->unit = unit;
-    record->world = nameParts.first().toLower() == "abc" ? ALPHABET_WORLD : OTHER_WORLD;
+    record->world = nameParts.first().toLower() == "abc" ? IncorrectWord::ALPHABET_WORLD : IncorrectWord::OTHER_WORLD;
     record->count = 1;
     record->word = word;
     record->loggedAt = DateTime::Now();

@@ -45,10 +45,17 @@ void Play(const AbstractActivity& activity)
         AudioSystemExtension::FadeInAndPlay(activity.BackgroundAudio(), activity.BackgroundAudioFadeDuration());
 }
 
-void Mute(const AbstractActivity& activity)
+void SetMuted(const AbstractActivity& activity, bool isMuted)
 {
-    if (activity.BackgroundAudio())
+    if (isMuted)
         AudioSystemExtension::FadeOut(activity.BackgroundAudio(), MUTE_FADE_SECONDS);
+    else
+        Play(activity);
+}
+
+void End(const AbstractActivity& activity)
+{
+    AudioSystemExtension::FadeOut(activity.BackgroundAudio(), activity.BackgroundAudioFadeDuration());
 }
 
 } // namespace Quillby::BackgroundMusic

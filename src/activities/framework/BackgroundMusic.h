@@ -14,9 +14,11 @@ bool IsWanted();
 /// Flips the choice on the stored user and in the device's preferences, and yields whether music is now muted.
 bool ToggleMuted();
 
-/// Both do nothing for a game without music.
+/// These do nothing for a game without music.
 void Play(const AbstractActivity& activity);
-void Mute(const AbstractActivity& activity);
+void SetMuted(const AbstractActivity& activity, bool isMuted);
+/// Fades it out at the game's own pace.
+void End(const AbstractActivity& activity);
 
 } // namespace BackgroundMusic
 

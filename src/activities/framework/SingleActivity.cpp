@@ -3,7 +3,6 @@
 #include "activities/framework/BackgroundMusic.h"
 #include "engine/assets/EnumNames.h"
 #include "engine/base/Log.h"
-#include "toolkit/audio/AudioSystemExtension.h"
 
 namespace Quillby {
 
@@ -32,8 +31,7 @@ void SingleActivity::Begin()
 
 void SingleActivity::OnDestroy()
 {
-    if (BackgroundAudio())
-        AudioSystemExtension::FadeOut(BackgroundAudio(), BackgroundAudioFadeDuration());
+    BackgroundMusic::End(*this);
 }
 
 bool SingleActivity::SupportsSchema(std::initializer_list<SchemaType> supported) const

@@ -102,10 +102,7 @@ void ActivityState::ToggleBackgroundAudio()
     if (!activity)
         return;
     const bool isMuted = BackgroundMusic::ToggleMuted();
-    if (isMuted)
-        BackgroundMusic::Mute(*activity);
-    else
-        BackgroundMusic::Play(*activity);
+    BackgroundMusic::SetMuted(*activity, isMuted);
     activityView->ShowMusicOn(!isMuted);
 }
 

@@ -9,6 +9,9 @@ namespace Quillby {
 
 /// A word that a learner got wrong. The end-of-unit review practises these again.
 struct IncorrectWord : IWebData {
+    static constexpr int ALPHABET_WORLD = 1;
+    static constexpr int OTHER_WORLD = 2;
+
     static const RecordSchema& TypeSchema();
     const RecordSchema& Schema() const override { return TypeSchema(); }
 
@@ -18,7 +21,7 @@ struct IncorrectWord : IWebData {
     QString identifier; ///< The activity configuration in which the word was missed.
     int gameType = 0;   ///< That configuration's ActivityType.
     int unit = 0;
-    int world = 0; ///< 1 in the alphabet course, 2 elsewhere.
+    int world = 0;
     int count = 1;
     QString word;
     DateTime updatedAt;

@@ -1,6 +1,7 @@
 #include "screens/world/WorldState.h"
 
 #include "activities/host/ActivityState.h"
+#include "activities/review/ReviewState.h"
 #include "content/ContentManager.h"
 #include "content/PlaylistManager.h"
 #include "content/downloads/DownloadContent.h"
@@ -130,6 +131,8 @@ Task<> WorldState::CreateContentState(Item item, bool isLastInLesson)
 {
     if (const auto activity = std::dynamic_pointer_cast<ActivityDefinition>(item))
         Host<ActivityState>(activity, isLastInLesson);
+    else if (const auto review = std::dynamic_pointer_cast<ReviewDefinition>(item))
+        Host<ReviewState>(review, isLastInLesson);
     else if (const auto book = std::dynamic_pointer_cast<BookDefinition>(item))
         Host<BookState>(book, isLastInLesson);
     else if (const auto video = std::dynamic_pointer_cast<VideoDefinition>(item))

@@ -115,7 +115,8 @@ struct SlideLadybirdSeesawLoopVariables : ResponseLoopVariables {
     Value<AudioClip> FirstLetterAudio = Bind(SlideDefines::FIRST_LETTER_AUDIO);
 };
 
-struct SlideSoundSortingLoopVariables : ResponseLoopVariables {
+/// A round in which one word, or its picture, belongs to one of several areas.
+struct ReviewLoopVariables : ResponseLoopVariables {
     using ResponseLoopVariables::ResponseLoopVariables;
 
     Value<int> CorrectIndex = Bind(SlideDefines::CORRECT_INDEX);
@@ -123,6 +124,11 @@ struct SlideSoundSortingLoopVariables : ResponseLoopVariables {
     Value<QString> CorrectWord = Bind(SlideDefines::CORRECT_WORD);
     Value<QUrl> CorrectWordIcon = Bind(SlideDefines::CORRECT_WORD_ICON);
     Array<AudioClip> AreaSounds = Bind(SlideDefines::AREAS_AUDIO);
+};
+
+struct SlideSoundSortingLoopVariables : ReviewLoopVariables {
+    using ReviewLoopVariables::ReviewLoopVariables;
+
     Value<QString> LeftLetter = Bind(SoundSortingDefines::LEFT_LETTER);
     Value<QString> RightLetter = Bind(SoundSortingDefines::RIGHT_LETTER);
 };
