@@ -18,19 +18,19 @@ SceneObject {
         transitionImage: cover
         activityList: [
             MultiActivityListItem {
-                activityType: "SlideMultiSelectActivity"; activityProps: spider
+                activityType: "SlideMultiSelectActivity"; activityProps: [spider]
                 abstractActivity: Component { Web.Game {} }
             },
             MultiActivityListItem {
-                activityType: "SlideSnailJigsawActivity"; activityProps: snail
+                activityType: "SlideSnailJigsawActivity"; activityProps: [snail]
                 abstractActivity: Component { Jigsaw.Game {} }
             },
             MultiActivityListItem {
-                activityType: "SlideLadybirdSeesawActivity"; activityProps: ladybird
+                activityType: "SlideLadybirdSeesawActivity"; activityProps: [ladybird]
                 abstractActivity: Component { Seesaw.Game {} }
             },
             MultiActivityListItem {
-                activityType: "SlideSoundSortingActivity"; activityProps: ant
+                activityType: "SlideSoundSortingActivity"; activityProps: [ant]
                 abstractActivity: Component { Boats.Game {} }
             }
         ]
