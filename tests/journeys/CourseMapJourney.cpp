@@ -267,7 +267,6 @@ TEST_F(CourseMapJourney, ASchoolLearnerSignsOutFromTheMap)
     Tap("Stay signed in");
     EXPECT_TRUE(Singleton::Get().Account().HasUser());
 
-    AllowError("this build has no");
     Tap("LogoutButton");
     Tap("Sign out");
     EXPECT_TRUE(Driver::StepUntil([] { return !Singleton::Get().Account().HasUser(); }));

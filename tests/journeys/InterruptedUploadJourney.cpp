@@ -11,7 +11,6 @@ using InterruptedUpload = Journey;
 
 TEST_F(InterruptedUpload, ProgressThatOnlyTheDeviceHadOutlastsAKill)
 {
-    AllowError("this build has no");
     GivenSignedInFamily({{.name = "Mia"}});
     AccountManager& account = Singleton::Get().Account();
 

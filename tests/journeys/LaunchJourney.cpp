@@ -17,10 +17,7 @@
 namespace Quillby {
 namespace {
 
-class Launching : public Journey {
-protected:
-    Launching() { AllowError("this build has no"); }
-};
+using Launching = Journey;
 
 TEST_F(Launching, ALearnerWhoFinishedTheAlphabetMovesOnEvenOffline)
 {

@@ -3,17 +3,16 @@ import Quillby
 import Quillby.Kit
 
 // Rings its parent and ticks it.
-Block {
+SceneObject {
     id: root
 
     // Of the tick, from the top right corner.
     property real inset: 14
+    property alias radius: ring.radius
 
     anchors.fill: parent
-    color: "transparent"
-    borderWidth: 5
-    borderColor: Theme.teal
 
+    SmoothRectangle { id: ring; anchors.fill: parent; color: "transparent"; border.width: 5; border.color: Theme.teal }
     SmoothRectangle {
         x: root.width - width - root.inset
         y: root.inset

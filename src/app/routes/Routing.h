@@ -3,7 +3,6 @@
 // What the files of this folder share. Each defines the Router's operations that name one feature's screens.
 
 #include "core/router/Router.h"
-#include "engine/base/Log.h"
 #include "toolkit/hierarchy/SceneObjectExtensions.h"
 
 namespace Quillby {
@@ -13,11 +12,6 @@ void Router::GoToState(Args&&... args)
 {
     CloseVideo();
     SceneObjectExtensions::OverwriteChild<ScreenState>(root, state, std::forward<Args>(args)...);
-}
-
-inline void LogMissingScreen(const QString& name)
-{
-    Log::Error("Router: this build has no " + name);
 }
 
 } // namespace Quillby
