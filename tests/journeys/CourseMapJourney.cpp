@@ -10,6 +10,7 @@
 #include "learners/account/AccountManager.h"
 #include "screens/book/BookState.h"
 #include "screens/rewards/RewardProgressView.h"
+#include "screens/rewards/RewardsView.h"
 #include "screens/video/VideoPlayerState.h"
 #include "screens/world/WorldView.h"
 #include "screens/world/pages/ContentButtonElement.h"
@@ -243,6 +244,25 @@ TEST_F(CourseMapJourney, TheClosingBookLeadsThroughTheRewardAndTheCertificateToT
     Driver::Screenshot("map-certificate");
     Tap("CertificateContinueButton");
     WaitFor("PreviousWorldButton");
+}
+
+TEST_F(CourseMapJourney, TheRewardOfAFinishedUnitOpensInFreePlay)
+{
+    GivenSignedInFamily({READER});
+    Launch();
+    const auto rewards = Singleton::Get().Content().GetDefinitionByType<MoonbeamDefinition>()->rewards;
+    Shorten(MoonbeamDefinition::NAME, {"b", "b"});
+    rewards[0]->unlockRequirement = rewards[0]->progressCount = 1;
+    course->rewards = rewards;
+    course->BuildDictionaries();
+    Singleton::Get().Router().GoToWorld(course);
+
+    Tap(items[0]);
+    ReadBook();
+    Tap("RewardsButton");
+    EXPECT_TRUE(WaitFor(rewards[1]->identifier)->Find("LockMark")->ActiveInHierarchy());
+    Tap(rewards[0]->identifier);
+    WaitFor<RewardsView>();
 }
 
 TEST_F(CourseMapJourney, TheLastCoursesCertificateClosesOntoItsMap)

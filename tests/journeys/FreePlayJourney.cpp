@@ -3,6 +3,10 @@
 #include "content/model/activities/ActivityConfig.h"
 #include "core/router/Router.h"
 #include "core/startup/Singleton.h"
+#include "engine/assets/AssetJson.h"
+#include "engine/assets/BundleManifest.h"
+#include "engine/assets/BundleStore.h"
+#include "engine/device/DataFolder.h"
 #include "engine/ui/ScrollView.h"
 #include "learners/account/Profile.h"
 #include "screens/book/BookState.h"
@@ -137,6 +141,23 @@ TEST_F(FreePlay, AFinishedSongRecordsNothingAndAHiddenGameRoomStaysShut)
     EXPECT_TRUE(Shows(FirstGame(), "LockMark"));
     Tap("BackButton");
     WaitFor<HomeState>();
+}
+
+TEST_F(FreePlay, AFailedDownloadLeadsBackToTheSameShelf)
+{
+    const QString book = "BONUS_Unit_1_Book_CrocodileSaysHello";
+    GivenSignedInFamily({{.course = CoursePreference::Mbm}});
+    Launch();
+    EnterFromHome("Library");
+    const auto manifest = AssetJson::LoadResource<BundleManifest>(BundleManifest::RESOURCE_PATH);
+    BundleStore::Instance().Open(*manifest, backend.Url() + "/nowhere/", DataFolder::CachePath() + "/bundles");
+
+    const Vector2 place = Driver::CentreOf(Item(book));
+    Driver::Tap(place);
+    WaitFor("That didn't load");
+    Tap("OK");
+    EXPECT_EQ(Driver::CentreOf(WaitFor(book)), place);
+    EXPECT_TRUE(Shows(book, "DownloadMark"));
 }
 
 TEST_F(FreePlay, AGeneratedGameDealsFromEveryCompletedOne)
