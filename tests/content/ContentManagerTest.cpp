@@ -1,5 +1,6 @@
 #include "content/ContentManager.h"
 #include "content/downloads/DownloadContent.h"
+#include "engine/assets/BundleStore.h"
 #include "support/BundleServer.h"
 #include "support/CourseSketch.h"
 #include "support/Driver.h"
@@ -34,20 +35,24 @@ TEST(ContentManager, FindsAcrossCoursesAndSaysWhatIsMissing)
                                            "Unable to find content ZEL_2"}));
 }
 
-TEST(ContentManager, ClearingRemovesDownloadsOtherThanReviews)
+TEST(ContentManager, AUnitNeedsItsItemsAndGamesAndClearingSparesReviews)
 {
     const auto course = SketchCourse(AbcDefinition::NAME, {"vab r"});
     ContentManager content;
     content.SetCourseDefinitions({course});
     const ContentList items = DownloadUnitContent::GetUnitDefinitions(*course->units[0]);
-    BundleServer server;
+    QStringList addresses;
     for (const auto& item : items)
-        server.Add(item->identifier, {{"payload.json", "{}"}});
+        addresses << item->identifier;
+    addresses << course->GetActivityDefinitions().front()->TemplateKey() << "ReviewActivity";
+    BundleServer server;
+    for (const QString& address : addresses)
+        server.Add(address, {{"payload.json", "{}"}});
     server.OpenStore();
 
-    for (const auto& item : items) {
-        EXPECT_FALSE(Await(DownloadUnitContent::HasDownloadedUnit(*course->units[0])));
-        Await(item->DownloadAsync());
+    for (const QString& address : addresses) {
+        EXPECT_FALSE(Await(DownloadUnitContent::HasDownloadedUnit(*course->units[0]))) << address.toStdString();
+        Await(BundleStore::Instance().Load(address).WhenDone());
     }
     EXPECT_TRUE(Await(DownloadUnitContent::HasDownloadedUnit(*course->units[0])));
 

@@ -172,6 +172,8 @@ TEST_F(Dialogs, AnyFailedReplyGetsOneDialog)
         {{.statusCode = 503}, "(error: 503)"},
         {{.statusCode = 502, .text = "<html>Bad gateway</html>"}, "(error: unknown)"},
         {{.statusCode = 422, .text = R"({"errors": []})"}, "(error: unknown)"},
+        {{.statusCode = 401, .text = R"({"errors": [{"code": "unauthorized"}]})"}, "(error: 401)"},
+        {{.statusCode = 500, .text = "x"}, "(error: 500)"},
         {{.statusCode = 500, .text = "x", .error = "<b>Broken</b>"}, "<b>Broken</b>"},
         {{.statusCode = 422,
           .text = R"({"errors": [{"code": "blank", "source": {"pointer": "/data/attributes/name"}}]})"},

@@ -33,13 +33,6 @@ protected:
         return Singleton::Get().Content().GetDefinitionByType<AbcDefinition>()->lessons.front();
     }
 
-    /// A lesson that is on the device opens without fetching the templates of all its games.
-    static void FetchFirstLesson()
-    {
-        for (const auto& item : FirstLesson()->orderedPlayableContent)
-            Driver::Await(item->DownloadAsync());
-    }
-
     /// In a run on a display, checks what that display really shows.
     static void LookAt(const QString& name)
     {
@@ -90,7 +83,6 @@ protected:
 TEST_F(FirstDay, AGuestFinishesAFirstGame)
 {
     Launch();
-    FetchFirstLesson();
     Tap("At home");
     Tap("Not yet");
     Driver::Advance(2);
@@ -156,7 +148,6 @@ TEST_F(FirstDay, APupilPlaysAnAssignmentAndIsSignedOutWhenIdle)
 {
     GivenSchoolUser("Sam");
     Launch();
-    FetchFirstLesson();
     const QString game = FirstLesson()->activities.front()->identifier;
     backend.SetAssignment(SCHOOL_USERNAME, {.identifiers = {game}});
     Tap("At school");

@@ -22,8 +22,6 @@ protected:
         GivenSignedInFamily({{.name = "Mia", .course = CoursePreference::Abc, .completed = completed}});
         Launch();
         course = Singleton::Get().Content().GetDefinitionByType<AbcDefinition>();
-        for (const auto& item : course->lessons.back()->orderedPlayableContent)
-            Driver::Await(item->DownloadAsync());
         Singleton::Get().Router().GoToWorld(course, static_cast<int>(course->units.size()) - 1, false);
         Tap(book);
         WaitFor<BookView>();

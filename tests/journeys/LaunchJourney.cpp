@@ -10,6 +10,7 @@
 #include "engine/device/ServiceLog.h"
 #include "learners/account/AccountManager.h"
 #include "onboarding/environment/EnvironmentSelectState.h"
+#include "screens/home/HomeState.h"
 #include "screens/video/VideoPlayerState.h"
 #include "screens/world/WorldState.h"
 #include "support/Journey.h"
@@ -60,7 +61,7 @@ TEST_F(Launching, TheIntroVideoCountsOnlyWhenItIsNotLeft)
     Launch();
     WaitFor<VideoPlayerState>();
     Tap("BackButton");
-    EXPECT_TRUE(Singleton::Get().Router().State() || log.Contains("no HomeState")) << "Nothing is left on screen";
+    WaitFor<HomeState>();
     EXPECT_TRUE(ActiveLearner()->activities.empty());
 
     Singleton::Get().Router().ActivateProfileAndRedirect(0);
@@ -82,6 +83,14 @@ TEST_F(Launching, AnIntroVideoThatCannotBeLoadedIsPassedOverUnrecorded)
     WaitFor<WorldState>();
     Settle();
     EXPECT_TRUE(ActiveLearner()->activities.empty());
+}
+
+TEST_F(Launching, AMapWithoutALearnerLeadsHome)
+{
+    GivenSignedInFamily({});
+    Launch();
+    Singleton::Get().Router().GoToWorld(Singleton::Get().Content().GetDefinitionByType<AbcDefinition>());
+    WaitFor<HomeState>();
 }
 
 TEST_F(Launching, AttributionLinksAreOnlyReported)

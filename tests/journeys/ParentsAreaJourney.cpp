@@ -1,6 +1,7 @@
 #include "activities/host/ActivityView.h"
 #include "content/ContentManager.h"
 #include "content/downloads/DownloadContent.h"
+#include "content/downloads/DownloadTasks.h"
 #include "core/router/Router.h"
 #include "core/startup/Singleton.h"
 #include "engine/device/Clipboard.h"
@@ -394,8 +395,7 @@ protected:
     /// Brings a lesson's items into the cache, as playing it does.
     static void Fetch(const LessonDefinition& lesson)
     {
-        for (const auto& item : lesson.orderedPlayableContent)
-            Driver::Await(item->DownloadAsync());
+        EXPECT_TRUE(Driver::Await(DownloadOperationProvidersTask::Execute(lesson.orderedPlayableContent)));
     }
 };
 

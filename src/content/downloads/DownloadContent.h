@@ -3,9 +3,13 @@
 #include "content/model/catalogue/UnitDefinition.h"
 #include "engine/async/Task.h"
 
-// What a lesson or a unit needs in the cache, and whether it is there. Game templates are not part of the answer.
+// What a lesson or a unit needs in the cache, and whether it is there. "Downloaded" promises that it plays
+// offline, so the answer covers the templates of its games as well as its items.
 
 namespace Quillby {
+
+/// The address of the game template that plays the item; empty for an item that needs none.
+QString GameTemplateOf(const ContentDefinition& item);
 
 namespace DownloadLessonContent {
 /// Its videos, activities, books and reviews, in that order.

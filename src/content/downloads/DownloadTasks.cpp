@@ -10,6 +10,7 @@
 #include "core/router/Router.h"
 #include "core/startup/Singleton.h"
 #include "core/tools/FloatExtensions.h"
+#include "core/web/WebDefines.h"
 #include "engine/assets/BundleStore.h"
 #include "engine/base/Errors.h"
 #include "learners/account/AccountManager.h"
@@ -21,15 +22,11 @@ namespace {
 /// Above the loading overlay, which is still up when the dialog opens.
 constexpr int ERROR_SORTING_ORDER = 30002;
 
-Task<bool> DownloadTemplate(std::shared_ptr<ContentDefinition> item)
+Task<bool> DownloadTemplate(QString address)
 {
-    BundleHandle gameTemplate;
-    if (const auto activity = std::dynamic_pointer_cast<ActivityDefinition>(item))
-        gameTemplate = BundleStore::Instance().Load(activity->TemplateKey());
-    else if (item->ContentType() == ContentType::Review)
-        gameTemplate = BundleStore::Instance().Load(TemplateKey(ActivityType::ReviewActivity));
-    else
+    if (address.isEmpty())
         co_return true;
+    const BundleHandle gameTemplate = BundleStore::Instance().Load(address);
     co_return co_await gameTemplate.WhenDone();
 }
 
@@ -48,7 +45,7 @@ Task<bool> DownloadOperationProvidersTask::Execute(ContentList definitions, Call
             const float start = share * static_cast<float>(index);
             return FloatExtensions::Remap(download.PercentComplete(), 0, 1, start, start + share);
         });
-        if (!co_await download.WhenDone() || !co_await DownloadTemplate(definitions[index])) {
+        if (!co_await download.WhenDone() || !co_await DownloadTemplate(GameTemplateOf(*definitions[index]))) {
             onFail();
             ShowLoadingErrorModal();
             co_return false;
@@ -60,6 +57,7 @@ Task<bool> DownloadOperationProvidersTask::Execute(ContentList definitions, Call
 void DownloadOperationProvidersTask::ShowLoadingErrorModal()
 {
     using LocalisationDefines::Get;
+    using namespace WebDefines::TextLinkIDs;
 
     Singleton& services = Singleton::Get();
     NetworkManager& network = services.Network();
@@ -67,7 +65,7 @@ void DownloadOperationProvidersTask::ShowLoadingErrorModal()
     services.Router().OpenModalUnderRoot({
         .title = isSchool ? Get(Keys::SchoolLoadingErrorModal::Title) : Get(Keys::LoadingErrorModal::Title),
         .body = isSchool ? Get(Keys::SchoolLoadingErrorModal::Body) : Get(Keys::LoadingErrorModal::Body),
-        .bodyLink = isSchool ? "CONTACTUS" : "SUPPORTREQUEST",
+        .bodyLink = isSchool ? SCHOOL_CONTACT_US_ID : SUPPORT_REQUEST_ID,
         .bodyAction =
             [&network, isSchool] {
                 if (isSchool)

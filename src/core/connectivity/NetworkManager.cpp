@@ -30,6 +30,17 @@ void OpenBehindGate(const QString& url)
         router.OpenParentalGate([url] { UrlOpener::Open(url); });
 }
 
+std::optional<Error> FirstError(const HttpResponse& response)
+{
+    try {
+        if (const auto errors = HttpResponseExtensions::ToErrors(response); !errors.empty())
+            return errors.front();
+    } catch (const JsonApiError&) {
+        // Such as a proxy's HTML page, which has nothing to tell the user.
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void NetworkManager::InitializeAsync(SceneObject* rootObject)
@@ -135,18 +146,18 @@ QString NetworkManager::ServerErrorBody(const HttpResponse& response) const
     if (response.text.value_or(QString()).isEmpty())
         return Format(format, response.statusCode);
 
+    QString message;
     if (response.statusCode == 500) {
         const QString error = response.error.value_or(QString());
         Log::Error("Error: " + error);
-        return Label::Escape(error);
+        message = Label::Escape(error);
+    } else if (const std::optional<Error> error = FirstError(response)) {
+        message = GetErrorMessageBody(*error);
+    } else {
+        return Format(format, "unknown");
     }
-    try {
-        if (const auto errors = HttpResponseExtensions::ToErrors(response); !errors.empty())
-            return GetErrorMessageBody(errors.front());
-    } catch (const JsonApiError&) {
-        // Such as a proxy's HTML page, which has nothing to tell the user.
-    }
-    return Format(format, "unknown");
+    // Some refusals, such as that of an expired session, have no text of their own.
+    return message.isEmpty() ? Format(format, response.statusCode) : message;
 }
 
 QString NetworkManager::GetErrorMessageBody(const Error& error) const

@@ -112,16 +112,15 @@ Task<> Router::CreateVideoState(std::shared_ptr<VideoDefinition> videoDefinition
         config = co_await videoDefinition->LoadAsync();
     }
 
-    const bool hasClip = config && !config->videoClip.isEmpty();
-    const Interlude video = hasClip ? CreateVideoPlayer(root, videoDefinition) : Interlude{};
-    if (!video.screen) {
+    if (!config || config->videoClip.isEmpty()) {
         videoDefinition->Release();
-        if (const Action& next = config && !hasClip ? onContinue : onFailed)
+        if (const Action& next = config ? onContinue : onFailed)
             next();
         co_return;
     }
 
     CloseVideo();
+    const Interlude video = CreateVideoPlayer(root, videoDefinition);
     videoState = video.screen;
     videoState->Object()->SetSortingOrder(SortingOrders::IntroVideo);
     video.onFinished->Subscribe(videoState, [this, onContinue] {
@@ -199,8 +198,6 @@ void Router::OpenModalUnderRoot(ModalArgs modalArgs, const Owner& owner)
 void Router::OpenParentalGate(Action onSuccess)
 {
     const Interlude gate = CreateParentsGate(state ? state->Object() : root.data());
-    if (!gate.screen)
-        return;
     gate.screen->Object()->SetSortingOrder(SortingOrders::ParentalGate);
     gate.onFinished->Subscribe(gate.screen, [screen = gate.screen, onSuccess = std::move(onSuccess)] {
         DestroyObjectOf(screen);

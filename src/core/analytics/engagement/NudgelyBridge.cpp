@@ -14,6 +14,7 @@ void NudgelyConfig::Describe(AssetFields& fields)
     fields("accountToken", accountToken);
     fields("accountRegion", accountRegion);
     fields("enablePersonalization", enablePersonalization);
+    fields("disableIDFV", disableIDFV);
     fields("debugLevel", debugLevel);
 }
 

@@ -13,6 +13,8 @@ struct NudgelyConfig {
     QString accountToken;
     QString accountRegion;
     bool enablePersonalization = true;
+    /// Keeps the vendor identifier from the service. Only iOS has one.
+    bool disableIDFV = false;
     int debugLevel = 0;
 
     void Describe(AssetFields& fields);
