@@ -1,5 +1,6 @@
 #include "screens/freeplay/FreePlayActivityTask.h"
 
+#include "content/model/activities/WordTumblerActivityConfig.h"
 #include "content/model/activities/ActivityConfig.h"
 #include "core/connectivity/NetworkManager.h"
 #include "core/startup/Singleton.h"
@@ -24,6 +25,17 @@ Definitions ChooseDefinitions(ActivityType type, const CourseDefinition& course,
     return completed.empty() && !candidates.empty() ? Definitions{candidates.front()} : completed;
 }
 
+/// Each lesson's words are safe to join among themselves, but not with those of any other lesson.
+WordList DrawWords(const ActivityConfig& config, const WordList& pool)
+{
+    const auto* joining = dynamic_cast<const IUnfitWords*>(&config);
+    if (!joining)
+        return CollectionExtensions::ToArray(pool, 0, config.WordsLength());
+    const auto* tumbler = dynamic_cast<const WordTumblerActivityConfig*>(&config);
+    return WordJoins::DrawInPlaceOf(config.words, pool, tumbler ? tumbler->incorrectWords : WordList{},
+                                    config.schemaType, joining->unfitWords);
+}
+
 Task<std::shared_ptr<ActivityConfig>> Generate(Definitions ready)
 {
     const auto sources = std::make_shared<std::vector<std::shared_ptr<ActivityConfig>>>();
@@ -41,7 +53,7 @@ Task<std::shared_ptr<ActivityConfig>> Generate(Definitions ready)
     // Every load reads a payload anew, so the first is ours to change.
     ActivityConfig& generated = *sources->front();
     generated.name = "free_play_generated";
-    generated.words = CollectionExtensions::ToArray(CollectionExtensions::Shuffle(words), 0, generated.WordsLength());
+    generated.words = DrawWords(generated, CollectionExtensions::Shuffle(words));
     // The words' sounds and pictures stay mounted only while their payloads live, so the result keeps them all.
     co_return std::shared_ptr<ActivityConfig>{sources, &generated};
 }

@@ -60,6 +60,8 @@ WordRefs Dealer::PickOthers()
 void Dealer::DealWords()
 {
     config->words = assets.Of(PickWords());
+    if (auto* joining = dynamic_cast<IUnfitWords*>(config.get()))
+        joining->unfitWords = table.language.cautions.UnfitWords();
     const WordList others = assets.Of(PickOthers());
     if (auto* conveyor = dynamic_cast<RhinoCatchActivityConfig*>(config.get()))
         conveyor->optionTwoWords = others;

@@ -1,9 +1,9 @@
 #include "words/Cautions.h"
 
+#include "content/model/words/WordJoins.h"
 #include "media/Phones.h"
 
 #include <algorithm>
-#include <span>
 
 namespace Quillby {
 
@@ -22,15 +22,6 @@ QStringList Blurred(QStringList phones)
     for (QString& phone : phones)
         phone = TWINS.value(Phones::Unstressed(phone), Phones::Unstressed(phone));
     return phones;
-}
-
-bool CanJoin(QStringView text, std::span<const QStringList> slots)
-{
-    if (slots.empty())
-        return text.isEmpty();
-    return std::ranges::any_of(slots.front(), [&](const QString& piece) {
-        return text.startsWith(piece) && CanJoin(text.sliced(piece.size()), slots.subspan(1));
-    });
 }
 
 } // namespace
@@ -67,7 +58,7 @@ bool Cautions::CanSpellUnfit(const QString& letters) const
 
 bool Cautions::CanJoinUnfit(const std::vector<QStringList>& slots) const
 {
-    return std::ranges::any_of(unfitWords, [&](const QString& word) { return CanJoin(word, slots); });
+    return WordJoins::CanJoinAny(unfitWords, slots);
 }
 
 } // namespace Quillby

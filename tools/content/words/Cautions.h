@@ -14,6 +14,7 @@ public:
     /// Whether the voice may blur one into the other: it is weak on b/p, d/t, z/s and v/f.
     static bool SoundAlike(const QStringList& one, const QStringList& other);
 
+    const QStringList& UnfitWords() const { return unfitWords; }
     bool IsUnfit(const QString& text) const { return unfitWords.contains(text.toLower()); }
     /// Whether some of the letters, each used once and in any order, make an unfit word.
     bool CanSpellUnfit(const QString& letters) const;

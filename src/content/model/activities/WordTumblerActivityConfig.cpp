@@ -10,6 +10,7 @@ void WordTumblerActivityConfig::Describe(AssetFields& fields)
     fields("numberOfWordsInTumbler", numberOfWordsInTumbler);
     fields("correctAudio", correctAudio);
     fields("incorrectWords", incorrectWords);
+    fields("unfitWords", unfitWords);
 }
 
 } // namespace Quillby
