@@ -1,6 +1,7 @@
 #include "activities/games/conveyor/RhinoCatchObjects.h"
 #include "activities/games/tumbler/ReelButton.h"
 #include "content/model/activities/ActivityConfigs.h"
+#include "engine/base/Errors.h"
 #include "support/Driver.h"
 #include "support/GameBench.h"
 #include "support/LogRecorder.h"
@@ -65,7 +66,8 @@ TEST(Knockout, ScramblesTheLettersWithTheSoundsOfTheirPieces)
 
 TEST(LetterSelect, KeepsEachLetterWithItsWordAndRefusesAnotherSchema)
 {
-    const auto config = ConfigOf({Type::LetterSelectTortoiseFruitActivity, SchemaType::FirstLetter, "c|at h|at m|at", 3});
+    const auto config =
+        ConfigOf({Type::LetterSelectTortoiseFruitActivity, SchemaType::FirstLetter, "c|at h|at m|at", 3});
     config->words.push_back(SketchWords("dog").front());
     const auto start = [&] {
         return GameBench{"LetterSelectActivity", config, "lettersAudioArray wordsAudioArray", "suffixText prefixes"};
@@ -225,7 +227,8 @@ TEST(Tumbler, FillsTheReelsAndNeverStartsOnTheAnswer)
 
 TEST(Tumbler, AReelTurnsByTapAndSwipeOnlyWhileItMay)
 {
-    auto* reel = Driver::Load(R"(ReelButton { width: 160; height: 360; parts: ["a", "b", "c"] })")->GetComponent<ReelButton>();
+    auto* reel =
+        Driver::Load(R"(ReelButton { width: 160; height: 360; parts: ["a", "b", "c"] })")->GetComponent<ReelButton>();
     const Vector2 middle = Driver::CentreOf(reel);
     Driver::Tap(middle + Vector2{0, 150});
     EXPECT_EQ(reel->Text(), "c");

@@ -35,8 +35,8 @@ GameScene {
 
         game: game
         answers: plaques.children
-        gap: word.gap
         flipped: scene.flipped
+        reward: JoinHalves { word: word }
         afterDeal: [
             SetVariable { variable: "burst"; value: false },
             PlaySound { sound: "Sounds/thud" },

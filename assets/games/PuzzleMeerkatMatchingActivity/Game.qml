@@ -16,7 +16,7 @@ GameScene {
 
     place: "savannah"
     mood: "morning"
-    backdrop.sunAcross: 0.84
+    backdrop.sun: false
     tune: "calm"
 
     PuzzleMeerkatMatchingActivity { id: activity; game: game; loop: loop; backgroundAudio: scene.music }
@@ -31,7 +31,6 @@ GameScene {
 
         game: game
         answers: pieces.children
-        gap: gap
         flipped: scene.flipped
         afterDeal: SetProperty { target: given; name: "shown"; value: true }
         reward: [

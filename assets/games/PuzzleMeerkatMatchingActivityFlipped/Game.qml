@@ -6,7 +6,6 @@ import "../PuzzleMeerkatMatchingActivity" as Puzzle
 Puzzle.Game {
     flipped: true
     mood: "sunset"
-    backdrop.sun: false
     picturePlace: "garden"
     sitters: [
         Rhino { x: 50; y: 96; height: 136; hat: "party" },

@@ -13,7 +13,7 @@ GameScene {
     readonly property list<Item> crates: [first, second, third]
 
     place: "road"
-    backdrop.sunAcross: 0.08
+    backdrop.sun: false
     tune: "road"
 
     RhinoCatchActivity {
@@ -46,7 +46,8 @@ GameScene {
         id: loop
 
         property var questionAudio
-        readonly property Answer picked: [first, second, third][[first.tile.text, second.tile.text, third.tile.text].indexOf(selectedWord)] ?? null
+        property Answer picked
+        property int pickedIndex
         property bool hauling
 
         game: game
@@ -59,11 +60,13 @@ GameScene {
             CallMethod { target: conveyor; method: "ResetFallingObjectsAndContinue" }
         ]
         mishap: [
+            FindPicked {},
             Trigger { target: loop.picked; name: "Wrong"; wait: true },
             SetProperty { target: scene.crates; name: "shown"; value: false },
             Wait { seconds: 0.3 }
         ]
         reward: [
+            FindPicked {},
             Trigger { target: loop.picked; name: "Right" },
             MoveTo { target: loop.picked; destination: horn; arc: 60; seconds: 0.5 },
             PlaySound { sound: "Sounds/boing" },
@@ -88,6 +91,11 @@ GameScene {
             SetVariable { variable: "hauling"; value: false },
             Trigger { target: rhino; name: "Idle" }
         ]
+    }
+
+    component FindPicked: InTurn {
+        ArrayFind { array: [first.tile.text, second.tile.text, third.tile.text]; value: loop.selectedWord; storeResult: "pickedIndex" }
+        ArrayGet { array: scene.crates; index: loop.pickedIndex; storeResult: "picked" }
     }
 
     component Crate: Answer {

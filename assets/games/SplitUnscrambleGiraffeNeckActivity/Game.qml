@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Quillby
 import Quillby.Characters
+import Quillby.Kit
 import "../common"
 
 // With each word that is made whole, the little giraffe's neck grows to the next sprig up the tree.
@@ -13,6 +14,7 @@ GameScene {
     place: "savannah"
     mood: "sunset"
     backdrop.sun: false
+    backdrop.dressed: false
     tune: "savannah"
 
     SplitUnscrambleGiraffeNeckActivity { id: activity; game: game; loop: loop; backgroundAudio: scene.music }
@@ -36,8 +38,8 @@ GameScene {
 
         game: game
         answers: leaves.children
-        gap: word.gap
         flipped: scene.flipped
+        reward: JoinHalves { word: word }
         payoff: [
             PlaySound { sound: "Sounds/slide-up" },
             Trigger { target: giraffe; name: "Open" },
@@ -61,6 +63,9 @@ GameScene {
     }
 
     Stage {
+        Prop { kind: "acacia"; across: 0; offset: -190; lift: 190; height: 330; color: scene.backdrop.light }
+        Prop { kind: "baobab"; across: 1; offset: 170; lift: 190; height: 320; color: scene.backdrop.light }
+        Prop { kind: "rocks"; across: 1; offset: 90; lift: 10; height: 80; color: scene.backdrop.light }
         Picture { x: 250; y: 0; width: 800; source: "tree.svg" }
 
         Repeater {
@@ -69,7 +74,7 @@ GameScene {
             Picture {
                 required property int index
 
-                x: 196; y: 416 - giraffe.reach * (index + 1) / game.totalRounds; width: 120
+                x: 204; y: 416 - giraffe.reach * (index + 1) / game.totalRounds; width: 120
                 scale: index < loop.eaten ? 0 : 1
                 transformOrigin: Item.Right
                 source: "sprig.svg"
@@ -86,7 +91,7 @@ GameScene {
             readonly property real fullStretch: reach / (height * 400 / 640)
             property real stretch: fullStretch * loop.reached / Math.max(game.totalRounds, 1)
 
-            x: 24; y: 350; height: 370
+            x: 14; y: 350; height: 370
             hat: scene.flipped ? "sun" : ""
             talking: scene.speaking
             onStretchChanged: animator.SetFloat("Stretch", stretch)
@@ -106,7 +111,7 @@ GameScene {
         Row {
             id: leaves
 
-            x: 702 - width / 2; y: 510
+            x: 696 - width / 2; y: 510
             spacing: 2
 
             Leaf {}

@@ -1,5 +1,6 @@
 import QtQuick
 import Quillby
+import Quillby.Characters
 import Quillby.Kit
 
 // The place of one part of a word. It is an empty slot until the part is put in, and a tile from then on. The graph deals

@@ -5,8 +5,6 @@ import Quillby
 PickLoop {
     id: graph
 
-    // Where the right half goes.
-    required property Item gap
     // Asks for the second half in place of the first.
     property bool flipped: false
 
@@ -21,11 +19,4 @@ PickLoop {
     wanted: flipped ? suffixWord : prefixWord
     rightSpeech: [prefixWordAudio, suffixWordAudio, correctWordAudio]
     beforeRound: SetVariable { variable: "joined"; value: false }
-    reward: [
-        MoveTo { target: graph.picked; grip: graph.picked?.tile ?? null; destination: graph.gap; seconds: 0.35 },
-        PlaySound { sound: "Sounds/snap" },
-        SetProperty { target: graph.picked; name: "visible"; value: false },
-        SetProperty { target: graph.dealt; name: "shown"; value: false },
-        SetVariable { variable: "joined"; value: true }
-    ]
 }

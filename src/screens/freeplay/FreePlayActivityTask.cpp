@@ -1,7 +1,7 @@
 #include "screens/freeplay/FreePlayActivityTask.h"
 
-#include "content/model/activities/WordTumblerActivityConfig.h"
 #include "content/model/activities/ActivityConfig.h"
+#include "content/model/activities/WordTumblerActivityConfig.h"
 #include "core/connectivity/NetworkManager.h"
 #include "core/startup/Singleton.h"
 #include "engine/base/Log.h"

@@ -28,8 +28,8 @@ Way NextLetter()
 
 } // namespace
 
-QUILLBY_GAMES(Choice, {"LetterSelectTortoiseFruitActivity", JoinWay::Blend},
-              {"KnockoutBirdEggsActivity", NextLetter}, {"SeesawTortoiseTiltActivity", FirstPart});
+QUILLBY_GAMES(Choice, {"LetterSelectTortoiseFruitActivity", JoinWay::Blend}, {"KnockoutBirdEggsActivity", NextLetter},
+              {"SeesawTortoiseTiltActivity", FirstPart});
 
 QUILLBY_GAMES(SplitWord, {"PuzzleMeerkatMatchingActivity", PickWay::MissingPart},
               {"PuzzleMeerkatMatchingActivityFlipped", PickWay::MissingPart},

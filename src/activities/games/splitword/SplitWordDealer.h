@@ -18,7 +18,8 @@ public:
     SplitWordDealer(StateMachine& loop, const ResponseActivityConfig& config, const WordList& words, int rounds);
 
     const WordPtr& WordOf(int round) const;
-    /// Publishes the round's word and up to `optionCount` options, the right one at `position` and the rest from `pool`.
+    /// Publishes the round's word and up to `optionCount` options, the right one at `position` and the rest from
+    /// `pool`.
     void Deal(int round, const WordList& pool, int optionCount, int position) const;
 
 private:
