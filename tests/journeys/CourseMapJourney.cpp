@@ -17,6 +17,7 @@
 #include "support/CourseSketch.h"
 #include "support/Journey.h"
 #include "support/pupil/PickWay.h"
+#include "support/pupil/SpellingWay.h"
 
 #include <QDir>
 
@@ -81,11 +82,11 @@ protected:
         } while (book->CurrentPage());
     }
 
-    static void PlayGame()
+    static void PlayGame(const Way& way = PickWay::Spoken())
     {
         Pupil pupil{Pupil::Manner::Perfect};
         const QPointer<ActivityState> game = WaitFor<ActivityState>();
-        pupil.Play(PickWay::Spoken(), [] { return Driver::Find("SkipButton") != nullptr; });
+        pupil.Play(way, [] { return Driver::Find("SkipButton") != nullptr; });
         Tap("SkipButton");
         ASSERT_TRUE(Driver::StepUntil([&] { return !game; }));
     }
@@ -194,7 +195,11 @@ TEST_F(CourseMapJourney, ALaunchThatMeetsNoConnectionLeavesAMapToTryAgainFrom)
 TEST_F(CourseMapJourney, ASpellingLessonIsLeftAndResumedAsAPlaylist)
 {
     GivenSignedInFamily({READER});
-    LaunchOnMap(ZELDefinition::NAME, {"vava va"});
+    Launch();
+    course = Singleton::Get().Content().GetDefinitionByType<ZELDefinition>();
+    items = ItemsOf(ZELDefinition::NAME);
+    Singleton::Get().Router().GoToWorld(course);
+    WaitForMap();
     const PlaylistManager& playlist = Singleton::Get().Playlist();
     const QString bench = course->lessons[0]->identifier;
 
@@ -206,9 +211,10 @@ TEST_F(CourseMapJourney, ASpellingLessonIsLeftAndResumedAsAPlaylist)
 
     Tap(bench);
     SkipVideo();
-    PlayGame();
+    PlayGame(SpellingWay::Sort());
     SkipVideo();
-    WaitFor<ActivityState>();
+    WaitFor("DoneKey");
+    Driver::Type("ca");
     Tap("BackButton");
     WaitForMap();
     EXPECT_EQ(ActiveLearner()->activities.size(), 3U);
@@ -217,7 +223,7 @@ TEST_F(CourseMapJourney, ASpellingLessonIsLeftAndResumedAsAPlaylist)
     Tap(bench);
     SkipVideo();
     EXPECT_EQ(ActiveLearner()->activities.size(), 3U) << "it did not resume at the last game's video";
-    PlayGame();
+    PlayGame(SpellingWay::TypeSeen());
     WaitForMap();
     EXPECT_EQ(ActiveLearner()->lastCompletedActivity, items[3]);
     for (const auto& [event, count] : {std::pair{"LessonCompleted", 1}, {"FirstZELLesson", 1}, {"StepCompleted", 0}})
