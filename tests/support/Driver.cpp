@@ -171,6 +171,13 @@ void Tap(const QQuickItem* target)
     Tap(CentreOf(target));
 }
 
+void TapWithinOneFrame(const QList<Vector2>& points)
+{
+    for (const Vector2 point : points)
+        QTest::mouseClick(Window(), Qt::LeftButton, {}, ToWindow(point));
+    Step();
+}
+
 void Drag(Vector2 from, Vector2 to, int frames)
 {
     Press(from);

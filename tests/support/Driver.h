@@ -72,6 +72,8 @@ void Release(Vector2 point);
 void Tap(Vector2 point);
 /// Fails the test when `target` is null.
 void Tap(const QQuickItem* target);
+/// As when a slow frame lets taps pile up.
+void TapWithinOneFrame(const QList<Vector2>& points);
 void Drag(Vector2 from, Vector2 to, int frames = 12);
 /// Puts these fingers on the screen, moving or lifting those of the call before.
 void Touch(const QList<Vector2>& fingers);

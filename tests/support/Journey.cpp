@@ -59,7 +59,7 @@ void Journey::CheckLog() const
     QStringList problems = log.Texts(LogLevel::Error);
     // A failed request logs three errors: its address, the status and the reply.
     for (qsizetype index = problems.size() - 3; allowsFailedRequests && index >= 0; --index) {
-        if (problems.value(index).startsWith(backend.Url()))
+        if (problems.value(index).startsWith("http://127.0.0.1:"))
             problems.remove(index, std::min<qsizetype>(3, problems.size() - index));
     }
     problems += log.Problems().filter(qmlWarning);

@@ -66,6 +66,8 @@ void ScriptedServer::Serve(QTcpSocket* socket)
 
     socket->readAll();
     requests.append(request);
+    if (onUnscripted && !scripts.contains(request.path))
+        return onUnscripted(request);
     const auto [bytes, thenClose] = scripts.value(request.path);
     socket->write(bytes);
     if (thenClose)

@@ -33,6 +33,8 @@ public:
     static bool RunUntil(const std::function<bool()>& condition);
 
     QList<Request> requests;
+    /// When set, it answers the paths that have no script.
+    std::function<void(const Request&)> onUnscripted;
 
 private:
     void Serve(QTcpSocket* socket);

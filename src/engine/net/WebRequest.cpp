@@ -147,6 +147,8 @@ void WebRequest::ReadBody()
     downloadProgress = Fraction(downloadedBytes, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
     if (!sink || StatusOf(*reply) >= 400) {
         responseBody += chunk;
+        if (responseBody.size() > BODY_LIMIT)
+            Fail("The reply is too large");
         return;
     }
     bool taken = false;

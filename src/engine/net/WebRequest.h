@@ -28,6 +28,8 @@ public:
     using Sink = std::function<bool(const QByteArray& chunk)>;
 
     static constexpr int DEFAULT_REDIRECT_LIMIT = 32;
+    /// Of a body that is kept in memory, in bytes. A larger one is a network error.
+    static constexpr qint64 BODY_LIMIT = 16 << 20;
     static constexpr std::chrono::seconds DEFAULT_STALL_LIMIT{30};
 
     static std::shared_ptr<WebRequest> Create(QByteArray method, QUrl url);
