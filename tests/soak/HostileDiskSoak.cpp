@@ -113,7 +113,6 @@ TEST_F(HostileDisk, ADamagedFileCostsNoMoreThanItHeld)
 TEST_F(HostileDisk, AFullDiskSpoilsNoFileAndTheNextSaveCatchesUp)
 {
     AllowError("Cannot save");
-    AllowError("Cannot write");
     Launch();
     const int rounds = Rounds(3);
     for (int round = 0; round < rounds && !HasFailure(); ++round) {

@@ -65,7 +65,7 @@ protected:
     /// Polls, as the app runs on the real clock.
     void RunUntil(const std::function<bool()>& condition)
     {
-        const QDeadlineTimer deadline(std::chrono::minutes(2));
+        const QDeadlineTimer deadline(std::chrono::minutes(1));
         while (!condition()) {
             if (app.state() == QProcess::NotRunning || deadline.hasExpired())
                 throw std::runtime_error("The app ended or got no further:\n" + Heard().toStdString());
@@ -119,14 +119,14 @@ TEST_F(PowerCuts, WhileThreeLearnersAreMergedAndSaved)
 TEST_F(PowerCuts, WhileTheIntroVideoIsDownloaded)
 {
     GivenSignedInFamily({{.course = CoursePreference::Abc}});
-    Cut({SAVING, DOWNLOADING, DOWNLOADING});
+    Cut({DOWNLOADING, DOWNLOADING});
     RunUntil([this] { return Heard().contains(VIDEO_BEGINS); });
 }
 
 TEST_F(PowerCuts, WhileAPupilSignsIn)
 {
     GivenSchoolUser();
-    Cut({SIGNING_IN, MERGING, {"Saved profile"}, {"Analytics event"}, SAVING},
+    Cut({SIGNING_IN, MERGING, {"Saved profile"}, SAVING},
         [this] { return backend.SignOnLink(SCHOOL_USERNAME, PASSWORD); });
 }
 

@@ -1,5 +1,7 @@
 #include "soak/Relay.h"
 
+#include "engine/base/Format.h"
+
 namespace Quillby {
 
 Relay::Relay(const LocalBackend& backend) : backendUrl(backend.Url())

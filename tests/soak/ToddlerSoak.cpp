@@ -139,8 +139,8 @@ private:
 
     void PressKey()
     {
-        static constexpr std::array KEYS{Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab,  Qt::Key_Escape, Qt::Key_Backspace,
-                                         Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,   Qt::Key_Down,   Qt::Key_Back};
+        static constexpr std::array KEYS{Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Escape, Qt::Key_Backspace,
+                                         Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Back};
         if (dice.OneIn(2))
             Driver::PressKey(dice.Pick(KEYS));
         else

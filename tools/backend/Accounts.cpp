@@ -118,7 +118,8 @@ void Accounts::SendResetMail(const Attributes& user)
         return;
     QDir{}.mkpath(mailFolder);
     QSaveFile mail{QDir{mailFolder}.filePath(Timestamp().remove(':') + ".eml")};
-    if (!mail.open(QIODevice::WriteOnly) || mail.write(QString{RESET_MAIL}.arg(email).toUtf8()) < 0 || !mail.commit())
+    if (!mail.open(QIODevice::WriteOnly) || mail.write(QString{RESET_MAIL}.arg(email).toUtf8()) < 0 || !mail.flush() ||
+        !mail.commit())
         throw std::runtime_error{"Cannot write a mail: " + mail.errorString().toStdString()};
 }
 

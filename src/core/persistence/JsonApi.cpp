@@ -79,6 +79,19 @@ bool IsAbsent(const QJsonValue& value)
     return value.isUndefined() || value.isNull();
 }
 
+/// What is absent passes for empty. What has another type must not, or a record would quietly lose its contents.
+QJsonValue Optional(const QJsonValue& value, QJsonValue::Type type)
+{
+    if (!IsAbsent(value) && value.type() != type)
+        throw JsonApiError{"A member of the document has the wrong type."};
+    return value;
+}
+
+QJsonObject ObjectIn(const QJsonValue& value)
+{
+    return Optional(value, QJsonValue::Object).toObject();
+}
+
 QJsonValue Member(const QJsonObject& object, const QString& name)
 {
     if (const auto exact = object.constFind(name); exact != object.constEnd())
@@ -94,8 +107,9 @@ class Reader {
 public:
     explicit Reader(const QByteArray& json) : document{Parse(json)}
     {
-        for (const auto resources = document["included"].toArray(); const QJsonValue& resource : resources)
-            included.insert(KeyOf(resource), resource);
+        const QJsonArray resources = Optional(document["included"], QJsonValue::Array).toArray();
+        for (const QJsonValue& resource : resources)
+            included.insert(KeyOf(ObjectIn(resource)), resource);
     }
 
     QJsonValue Data() const { return document["data"]; }
@@ -106,7 +120,7 @@ public:
         if (type != declared.type)
             throw JsonApiError{"Expected a resource of type \"" + declared.type.toStdString() + "\"."};
 
-        const QJsonObject attributes = resource["attributes"].toObject();
+        const QJsonObject attributes = ObjectIn(resource["attributes"]);
         const RecordSchema* subtype = declared.FindSubtype(attributes[SUBTYPE_KEY].toString());
         const RecordSchema& schema = subtype ? *subtype : declared;
 
@@ -117,9 +131,9 @@ public:
             if (const QJsonValue value = Member(attributes, attribute.name); !IsAbsent(value))
                 attribute.read(*record, value);
         }
-        const QJsonObject relationships = resource["relationships"].toObject();
+        const QJsonObject relationships = ObjectIn(resource["relationships"]);
         for (const RecordRelationship& relationship : schema.relationships)
-            ReadRelated(*record, relationship, Member(relationships, relationship.name)["data"]);
+            ReadRelated(*record, relationship, ObjectIn(Member(relationships, relationship.name)).value("data"));
         return record;
     }
 
@@ -131,7 +145,7 @@ private:
         QString id;
         if (!IsAbsent(resource["id"]))
             AttributeValue::Read(resource["id"], id);
-        return {resource["type"].toString().toLower(), id};
+        return {Optional(resource["type"], QJsonValue::String).toString().toLower(), id};
     }
 
     /// A related resource that is not included is known by its id alone.

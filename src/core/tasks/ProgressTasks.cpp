@@ -63,7 +63,8 @@ Task<> AddProgressTask::Execute(std::shared_ptr<Activity> requestedProgress, std
     if (!target)
         co_return;
     const auto recorded = co_await Upload(requestedProgress, target->id);
-    ProfileExtension::AddProgress(*target, recorded ? recorded : requestedProgress);
+    const bool isConfirmed = recorded && recorded->identifier == requestedProgress->identifier;
+    ProfileExtension::AddProgress(*target, isConfirmed ? recorded : requestedProgress);
     SaveProfiles();
 }
 

@@ -107,7 +107,7 @@ Task<bool> Bundle::Download()
         problem = request->Error();
     else if (receivedBytes != info.size || hash.result().toHex() != info.sha256)
         problem = "it does not match the manifest";
-    else if (file.commit())
+    else if (file.flush() && file.commit())
         co_return true;
     else
         problem = file.errorString();

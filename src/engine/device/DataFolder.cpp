@@ -50,9 +50,10 @@ bool Write(const QString& path, const QByteArray& contents, bool ownerOnly)
 {
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
+    // commit() overlooks a failure of its own last flush, and on a full disk would put an empty file in place.
     const bool saved = file.open(QIODevice::WriteOnly) &&
                        (!ownerOnly || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
-                       file.write(contents) == contents.size() && file.commit();
+                       file.write(contents) == contents.size() && file.flush() && file.commit();
     if (!saved)
         Log::Error("Cannot save {}: {}", path, file.errorString());
     return saved;

@@ -117,6 +117,8 @@ TEST(JsonApiTest, RefusesWhatIsNotADocumentOfTheType)
              R"({"errors":[]})",
              R"({"data":{"type":"user","id":"1"}})",
              R"({"data":{"type":"profile","id":"one"}})",
+             R"({"data":{"type":"profile","attributes":[7]}})",
+             R"({"data":{"type":"profile"},"included":"many"})",
              R"({"data":{"type":"profile","id":"4294967296"}})",
              R"({"data":{"type":"profile","attributes":{"lessonsUnlocked":"yes"}}})",
              R"({"data":{"type":"profile","attributes":{"createdAt":"2024-02-30T00:00:00Z"}}})",
