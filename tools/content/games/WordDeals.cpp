@@ -87,6 +87,9 @@ void Dealer::DealGrid()
         fillers.push_back(std::make_shared<PhonicsWordConfig>());
         fillers.back()->identifier = fillers.back()->word.letters = letter;
     }
+    // With fewer, the game would use fillers twice, or the whole alphabet.
+    if (fillers.size() < GRID_CELLS)
+        options.Reject(rules.name + " cannot fill its grid without the risk of an unfit word");
 }
 
 void Dealer::DealBins()
