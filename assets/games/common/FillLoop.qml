@@ -43,6 +43,7 @@ LoopGraph {
     MachineState {
         name: "Deal"; next: "Ready"
         MoveTo { target: graph.dealt; seconds: 0 }
+        SetProperty { target: graph.dealt; name: "opacity"; value: 1 }
         DealAnswers {
             answers: graph.answers; texts: graph.texts; clips: graph.clips; shuffle: graph.shuffle
             storeResult: "dealt"
@@ -100,7 +101,8 @@ LoopGraph {
             InTurn {
                 MoveTo { target: graph.picked; grip: graph.picked?.tile ?? null; destination: graph.gap; seconds: 0.3 }
                 PlaySound { sound: "Sounds/snap" }
-                SetProperty { target: graph.picked; name: "visible"; value: false }
+                // It keeps its place in a row, so that the others do not move under the child's finger.
+                SetProperty { target: graph.picked; name: "opacity"; value: 0 }
                 SetProperty { target: graph.gap; name: "isNext"; value: false }
                 SetProperty { target: graph.gap; name: "filled"; value: true }
             }

@@ -50,6 +50,7 @@ GameScene {
         ]
         finale: [
             CallMethod { target: keys.keyboard; method: "SetActive"; args: false },
+            CallMethod { target: confetti; method: "Play" },
             InTurn { id: ownFinale }
         ]
     }
@@ -121,5 +122,6 @@ GameScene {
         }
 
         LetterKeys { id: keys; x: (parent.width - width) / 2; y: 484; field: field; interactable: loop.asking }
+        Confetti { id: confetti; x: 100; y: 700; width: 824; count: 90 }
     }
 }
