@@ -8,8 +8,9 @@
 #include "engine/Engine.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/scene/Camera.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "learners/account/AccountManager.h"
+#include "onboarding/signin/LoginState.h"
 #include "screens/gate/ParentsGateController.h"
 #include "soak/Relay.h"
 #include "soak/Soak.h"
@@ -20,13 +21,17 @@ namespace Quillby {
 namespace {
 
 constexpr int EVENTS_BETWEEN_LOOKS = 60;
+/// How far from the middle a finger goes, as a share of the window.
+constexpr float EDGE = 0.49F;
 
 /// The controls that a touch would reach.
 QList<Selectable*> Touchable()
 {
     QList<Selectable*> controls = Driver::FindAll<Selectable>();
     controls.removeIf([](const Selectable* control) {
-        return !control->CanInteract() || !Driver::IsOnScreen(control) || !control->IsReachable();
+        const Vector2 place = Driver::CentreOf(control) / Camera::Size();
+        return std::max(std::abs(place.x()), std::abs(place.y())) > EDGE || !control->CanInteract() ||
+               !Driver::IsOnScreen(control) || !control->IsReachable();
     });
     return controls;
 }
@@ -92,21 +97,21 @@ private:
     static QString Whereabouts()
     {
         const Behaviour* state = Singleton::Get().Router().State();
-        return state ? state->metaObject()->className() : "no screen";
+        if (!state)
+            return "no screen";
+        const SceneObject* part = state->Object()->Children().value(state->Object()->ChildCount() - 1);
+        return state->Object()->Name() + '/' + (part ? part->Name() : QString());
     }
 
-    Vector2 Anywhere() { return Camera::Size() * Vector2(dice.Between(-0.49F, 0.49F), dice.Between(-0.49F, 0.49F)); }
+    Vector2 Anywhere() { return Camera::Size() * Vector2(dice.Between(-EDGE, EDGE), dice.Between(-EDGE, EDGE)); }
 
     /// Left to itself, a toddler would spend the day on the back button.
     Vector2 OnAControl()
     {
         QList<Selectable*> controls = Touchable();
-        if (!dice.OneIn(6))
+        if (!dice.OneIn(2 * patience))
             controls.removeIf([](const Selectable* control) { return control->Name() == "BackButton"; });
-        const Vector2 point = controls.isEmpty() ? Anywhere() : Driver::CentreOf(dice.Pick(controls));
-        return QRectF(-Camera::Size().toPointF() * 0.49, Camera::Size().toPointF() * 0.49).contains(point.toPointF())
-                   ? point
-                   : Anywhere();
+        return controls.isEmpty() ? Anywhere() : Driver::CentreOf(dice.Pick(controls));
     }
 
     void TapControl() { Driver::Tap(OnAControl()); }
@@ -192,10 +197,20 @@ private:
                 Driver::PressKey(Qt::Key_Backspace);
             Driver::Type("1985");
             Driver::PressKey(Qt::Key_Return);
+        } else if (Driver::Find<LoginState>() && dice.OneIn(2)) {
+            TypeInto("EmailField", EMAIL);
+            TypeInto("PasswordField", PASSWORD);
+            Driver::PressKey(Qt::Key_Return);
         } else if (account.HasUser() && ActiveLearner() && !Driver::Find<LoadingView>() &&
-                   !Driver::Find<ModalController>() && dice.OneIn(3)) {
+                   !Driver::Find<ModalController>() && dice.OneIn(patience)) {
             OpenSomething();
         }
+    }
+
+    static void TypeInto(const QString& name, const QString& text)
+    {
+        if (const SceneObject* field = Driver::Find(name); field && field->IsReachable())
+            field->GetComponent<InputField>()->SetText(text);
     }
 
     void OpenSomething()
@@ -252,6 +267,8 @@ private:
                       << ". On screen: " << Driver::VisibleTexts().join(" | ").toStdString();
     }
 
+    /// Some toddlers flit from screen to screen, and some stay until the game is over.
+    const int patience = dice.Pick(std::array{2, 5, 20});
     const RecordingUrlOpener browser;
     std::optional<Driver::ImpatientClock> slowSpell;
     QList<Vector2> fingers;
@@ -259,6 +276,7 @@ private:
 
 TEST_F(Toddler, OnANewDevice)
 {
+    GivenFamily({{.name = "Mia"}, {.name = "Leo"}});
     Launch();
     Play();
 }

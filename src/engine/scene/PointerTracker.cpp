@@ -87,7 +87,7 @@ void PointerTracker::Press(const QEvent& event)
 void PointerTracker::Move(const QEvent& event)
 {
     // After a touch, Qt sends a move without a button to where the mouse was last.
-    if (!static_cast<const QMouseEvent&>(event).buttons().testFlag(Qt::LeftButton))
+    if (!static_cast<const QSinglePointEvent&>(event).buttons().testFlag(Qt::LeftButton))
         return;
     const Vector2 position = WorldPosition(event);
     if (!isDragging) {

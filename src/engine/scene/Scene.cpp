@@ -27,9 +27,20 @@ void AwakenTree(const SceneObject& object)
         BehaviourSchedule::Awaken(*behaviour);
 }
 
+/// Leaving the window takes away the keyboard and the pointer. Qt would do that from the last destructor, and those
+/// who hear of it would look at a half-destroyed tree.
+void TakeOffStage(SceneObject& root)
+{
+    for (SceneObject* part : root.GetComponentsInChildren<SceneObject>(true)) {
+        if (part->SortingOrder() != 0)
+            part->SetSortingOrder(0);
+    }
+    root.setParentItem(nullptr);
+}
+
 void DestroyNow(QObject* root)
 {
-    const auto* object = qobject_cast<SceneObject*>(root);
+    auto* object = qobject_cast<SceneObject*>(root);
     const QList<QObject*> components = object ? object->ComponentsInChildren(true) : QList{root};
     for (const QPointer<QObject>& component : QList<QPointer<QObject>>(components.begin(), components.end())) {
         if (auto* behaviour = qobject_cast<Behaviour*>(component))
@@ -39,6 +50,8 @@ void DestroyNow(QObject* root)
     }
     // Stops the templates' bindings, which would otherwise run against half-destroyed neighbours.
     QQmlData::markAsDeleted(root);
+    if (object)
+        TakeOffStage(*object);
     delete root;
 }
 
