@@ -1,5 +1,6 @@
 // A toddler has the device. A round is one gesture, or one thing that happens to the device meanwhile.
 
+#include "activities/framework/AbstractActivity.h"
 #include "content/ContentManager.h"
 #include "core/loading/LoadingView.h"
 #include "core/modal/ModalController.h"
@@ -75,7 +76,7 @@ private:
     const Move& PickMove()
     {
         static constexpr std::array MOVES{
-            Move{36, "a tap on a control", &Toddler::TapControl},
+            Move{34, "a tap on a control", &Toddler::TapControl},
             Move{8, "two taps in one frame", &Toddler::TapTwice},
             Move{10, "a tap anywhere", &Toddler::TapAnywhere},
             Move{12, "a drag", &Toddler::Drag},
@@ -85,7 +86,7 @@ private:
             Move{2, "a change of focus", &Toddler::ChangeFocus},
             Move{1, "a turn of the device", &Toddler::Turn},
             Move{3, "a change of connection", &Toddler::ChangeConnection},
-            Move{3, "help from a grown-up", &Toddler::GetHelp},
+            Move{5, "help from a grown-up", &Toddler::GetHelp},
         };
         for (int draw = dice.Below(100); const Move& move : MOVES) {
             if ((draw -= move.weight) < 0)
@@ -192,7 +193,7 @@ private:
     void GetHelp()
     {
         const AccountManager& account = Singleton::Get().Account();
-        if (Driver::Find<ParentsGateController>()) {
+        if (Driver::Find<ParentsGateController>() && dice.OneIn(2)) {
             for (int digit = 0; digit < 4; ++digit)
                 Driver::PressKey(Qt::Key_Backspace);
             Driver::Type("1985");
@@ -202,7 +203,7 @@ private:
             TypeInto("PasswordField", PASSWORD);
             Driver::PressKey(Qt::Key_Return);
         } else if (account.HasUser() && ActiveLearner() && !Driver::Find<LoadingView>() &&
-                   !Driver::Find<ModalController>() && dice.OneIn(patience)) {
+                   !Driver::Find<ModalController>() && dice.OneIn(Driver::Find<AbstractActivity>() ? patience : 2)) {
             OpenSomething();
         }
     }
@@ -268,7 +269,7 @@ private:
     }
 
     /// Some toddlers flit from screen to screen, and some stay until the game is over.
-    const int patience = dice.Pick(std::array{2, 5, 20});
+    const int patience = dice.Pick(std::array{3, 10, 40});
     const RecordingUrlOpener browser;
     std::optional<Driver::ImpatientClock> slowSpell;
     QList<Vector2> fingers;
