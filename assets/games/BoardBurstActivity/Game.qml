@@ -61,7 +61,7 @@ GameScene {
     }
 
     component Plaque: Answer {
-        width: 200; height: 140
+        x: 240 * place; width: 200; height: 140
         art: Qt.resolvedUrl("shield.svg")
         tile.width: 152; tile.height: 104
         tileOffset: -3
@@ -106,12 +106,10 @@ GameScene {
 
         Rhino { id: rhino; x: 30; y: 322; height: 284; hat: scene.flipped ? "cowboy" : "cap"; talking: scene.speaking }
 
-        Row {
+        Item {
             id: plaques
 
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 616
-            spacing: 40
+            x: 172; y: 616
 
             Plaque {}
             Plaque {}

@@ -58,7 +58,7 @@ GameScene {
     }
 
     component Egg: Answer {
-        width: 150; height: 190
+        x: 150 * place; width: 150; height: 190
         tile.width: 104; tile.height: 100
         tileOffset: 8
         letterSize: 76
@@ -108,11 +108,11 @@ GameScene {
             Roost {}
         }
 
-        Picture { x: 590 - width / 2; y: 610; width: eggs.width + 110; height: 120; preserveAspect: false; source: "nest-back.svg" }
-        Row {
+        Picture { x: 560 - width / 2; y: 610; width: eggs.width + 110; height: 120; preserveAspect: false; source: "nest-back.svg" }
+        Item {
             id: eggs
 
-            x: 590 - width / 2; y: 520
+            x: 560 - width / 2; y: 520; width: 150 * (loop.dealt?.length ?? 3)
 
             Egg { art: Qt.resolvedUrl("egg-blue.svg") }
             Egg { art: Qt.resolvedUrl("egg-pink.svg") }
@@ -121,6 +121,6 @@ GameScene {
             Egg { art: Qt.resolvedUrl("egg-pink.svg") }
             Egg { art: Qt.resolvedUrl("egg-green.svg") }
         }
-        Picture { x: 590 - width / 2; y: 654; width: eggs.width + 110; height: 104; preserveAspect: false; source: "nest-front.svg" }
+        Picture { x: 560 - width / 2; y: 654; width: eggs.width + 110; height: 104; preserveAspect: false; source: "nest-front.svg" }
     }
 }

@@ -21,7 +21,7 @@ GameScene {
 
         game: game; loop: loop; backgroundAudio: scene.music
         fallingObjects: conveyor
-        onScreenWord: load
+        screenWord: load
     }
     RhinoCatchOnScreenWord { id: load; answerText: onset.tile.label; questionText: rime.tile.label }
     RhinoCatchObjects {

@@ -67,7 +67,7 @@ GameScene {
 
     component Part: Tile { y: -88; width: 136; height: 124; label.size: 76 }
     component Weight: Answer {
-        width: 160; height: 150
+        x: 216 * place; width: 160; height: 150
         tile.width: 124; tile.height: 96
         letterSize: 68
         lively: false
@@ -119,12 +119,10 @@ GameScene {
             }
         }
 
-        Row {
+        Item {
             id: weights
 
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 604
-            spacing: 56
+            x: 216; y: 604
 
             Weight { art: Qt.resolvedUrl("weight-yellow.svg") }
             Weight { art: Qt.resolvedUrl("weight-purple.svg") }

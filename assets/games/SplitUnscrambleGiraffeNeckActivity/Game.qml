@@ -55,7 +55,7 @@ GameScene {
     }
 
     component Leaf: Answer {
-        width: 204; height: 180
+        x: 206 * place; width: 204; height: 180
         art: Qt.resolvedUrl("leaf.svg")
         tile.width: 144; tile.height: 98
         tileOffset: 0
@@ -108,11 +108,10 @@ GameScene {
             HalfWord { id: word; x: 58; y: 94; graph: loop }
         }
 
-        Row {
+        Item {
             id: leaves
 
-            x: 696 - width / 2; y: 510
-            spacing: 2
+            x: 388; y: 510
 
             Leaf {}
             Leaf { y: 30 }

@@ -13,7 +13,8 @@ class RhinoCatchActivity : public ACTIVITY_OF(RhinoCatchActivityConfig) {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Quillby::RhinoCatchObjects* fallingObjects MEMBER fallingObjects REQUIRED)
-    Q_PROPERTY(Quillby::RhinoCatchOnScreenWord* onScreenWord MEMBER onScreenWord REQUIRED)
+    /// To a template, a name that begins with "on" is a signal handler.
+    Q_PROPERTY(Quillby::RhinoCatchOnScreenWord* screenWord MEMBER onScreenWord REQUIRED)
 
 public:
     void LoopStart(int currentIndex) override;
