@@ -1,5 +1,6 @@
 #include "journeys/games/GameJourney.h"
 #include "support/pupil/CatchWay.h"
+#include "support/pupil/FillWay.h"
 #include "support/pupil/JoinWay.h"
 #include "support/pupil/PickWay.h"
 #include "support/pupil/ReelsWay.h"
@@ -19,17 +20,10 @@ Way FirstPart()
     });
 }
 
-Way NextLetter()
-{
-    return PickWay::By([](const Pupil& pupil, const Sight::Thing& choice) {
-        return pupil.Heard().Last(Hearing::Kind::Word).mid(Sight::Signs().size(), 1) == choice.text;
-    });
-}
-
 } // namespace
 
-QUILLBY_GAMES(Choice, {"LetterSelectTortoiseFruitActivity", JoinWay::Blend}, {"KnockoutBirdEggsActivity", NextLetter},
-              {"SeesawTortoiseTiltActivity", FirstPart});
+QUILLBY_GAMES(Choice, {"LetterSelectTortoiseFruitActivity", JoinWay::Blend},
+              {"KnockoutBirdEggsActivity", FillWay::Spell}, {"SeesawTortoiseTiltActivity", FirstPart});
 
 QUILLBY_GAMES(SplitWord, {"PuzzleMeerkatMatchingActivity", PickWay::MissingPart},
               {"PuzzleMeerkatMatchingActivityFlipped", PickWay::MissingPart},
