@@ -238,15 +238,16 @@ private:
         for (int taps = 0; taps < 30; ++taps) {
             if (!WaitForSomethingToTouch())
                 return Complain("Nothing can be touched");
-            const QList<ModalController*> dialogs = Driver::FindAll<ModalController>();
-            QList<Selectable*> buttons = Touchable();
-            if (dialogs.isEmpty()) {
+            if (!Driver::Find<ModalController>()) {
                 if (IsBlank(Camera::Capture()))
                     Complain("The screen is blank");
                 network.isDown = wasDown;
                 return;
             }
-            Driver::Tap(dice.Pick(buttons));
+            // Until it has finished opening.
+            Driver::Advance(0.3F);
+            if (const QList<Selectable*> buttons = Touchable(); !buttons.isEmpty())
+                Driver::Tap(dice.Pick(buttons));
         }
         Complain("A dialog cannot be left");
     }
