@@ -10,6 +10,7 @@ GameScene {
 
     place: "meadow"
     backdrop.dressed: false
+    backdrop.sunAcross: 0.2
     tune: "home"
 
     SlideLadybirdSeesawActivity { id: activity; game: game; loop: loop; backgroundAudio: scene.music }
@@ -79,7 +80,15 @@ GameScene {
             Picture { anchors.fill: parent; source: "plank.svg" }
             Acorn { x: 196; y: -144; text: loop.firstLetter; shown: true; lively: false }
             Acorn { x: 590; y: -144; text: loop.firstLetter; shown: true; lively: false; visible: loop.tipped }
-            DropSpot { id: seat; x: 590; y: -144; width: 160; height: 170; radius: 60; Puff { id: poof; anchors.centerIn: parent } }
+            DropSpot {
+                id: seat
+
+                x: 580; y: -154; width: 180; height: 180
+                radius: 60
+
+                Picture { x: 20; y: 14; width: 140; source: "acorn.svg"; opacity: seat.open ? 0.4 : 0 }
+                Puff { id: poof; anchors.centerIn: parent }
+            }
 
             SceneObject {
                 id: flight

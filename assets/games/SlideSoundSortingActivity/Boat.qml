@@ -18,7 +18,6 @@ DropZone {
     readonly property alias captain: captain
 
     width: 380; height: 460
-    hitMargin: 10
 
     Item {
         id: body

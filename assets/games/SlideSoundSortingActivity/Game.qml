@@ -11,7 +11,7 @@ GameScene {
     id: scene
 
     place: "pond"
-    backdrop.sunAcross: 0.5
+    backdrop.sun: false
     backdrop.dressed: false
     tune: "pond"
 
@@ -88,11 +88,12 @@ GameScene {
     }
 
     Stage {
+        Prop { kind: "sun"; across: 0.5; lift: 420; height: 220 }
         Prop { kind: "reeds"; across: 0; offset: -50; lift: 150; height: 200 }
         Prop { kind: "reeds"; across: 1; offset: 60; lift: 150; height: 220; mirrored: true }
 
-        Ferry { id: leftBoat; x: 40; paint: "red"; letter: loop.leftLetter; facesLeft: true; captain.hat: "pirate" }
-        Ferry { id: rightBoat; x: 604; paint: "purple"; letter: loop.rightLetter; captain.hat: "cap" }
+        Ferry { id: leftBoat; x: 28; paint: "red"; letter: loop.leftLetter; facesLeft: true; captain.hat: "pirate" }
+        Ferry { id: rightBoat; x: 616; paint: "purple"; letter: loop.rightLetter; captain.hat: "cap" }
 
         Prop { kind: "flowers"; across: 0.12; lift: 30; height: 100 }
         Prop { kind: "rocks"; across: 0.88; lift: 36; height: 70 }
