@@ -2,6 +2,8 @@
 
 // The names of the choice games' loop variables.
 
+#include "activities/framework/WordFamilyVariables.h"
+
 namespace Quillby {
 
 namespace KnockoutDefines {
@@ -12,8 +14,8 @@ inline constexpr auto WORDS_AUDIO_ARRAY = "wordsAudioArray";
 } // namespace KnockoutDefines
 
 namespace LetterSelectDefines {
-inline constexpr auto LETTERS_AUDIO_ARRAY = "lettersAudioArray";
-inline constexpr auto WORDS_AUDIO_ARRAY = "wordsAudioArray";
+inline constexpr auto LETTERS_AUDIO_ARRAY = WordFamilyLoopVariables::LETTERS_AUDIO_ARRAY;
+inline constexpr auto WORDS_AUDIO_ARRAY = WordFamilyLoopVariables::WORDS_AUDIO_ARRAY;
 } // namespace LetterSelectDefines
 
 namespace MultiSelectDefines {

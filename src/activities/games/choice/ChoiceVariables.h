@@ -3,6 +3,7 @@
 // The binders of the choice games.
 
 #include "activities/framework/GameVariables.h"
+#include "activities/framework/WordFamilyVariables.h"
 #include "activities/games/choice/ChoiceDefines.h"
 
 namespace Quillby {
@@ -38,19 +39,8 @@ struct SeesawLoopVariables : PieceLoopVariables {
     Array<QString> CorrectWord = Bind(SeesawDefines::CORRECT_WORD_ARRAY);
 };
 
-struct LetterSelectGameVariables : SpokenGameVariables {
-    using SpokenGameVariables::SpokenGameVariables;
-
-    Value<QString> SuffixText = Bind(StateMachineDefines::Property::SUFFIX_TEXT);
-    Array<QString> Prefixes = Bind(StateMachineDefines::Property::PREFIXES);
-};
-
-struct LetterSelectLoopVariables : Binder {
-    using Binder::Binder;
-
-    Array<AudioClip> LettersAudio = Bind(LetterSelectDefines::LETTERS_AUDIO_ARRAY);
-    Array<AudioClip> WordsAudio = Bind(LetterSelectDefines::WORDS_AUDIO_ARRAY);
-};
+using LetterSelectGameVariables = WordFamilyGameVariables;
+using LetterSelectLoopVariables = WordFamilyLoopVariables;
 
 struct MultiSelectLoopVariables : ResponseLoopVariables {
     using ResponseLoopVariables::ResponseLoopVariables;

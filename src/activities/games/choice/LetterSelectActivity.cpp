@@ -15,19 +15,10 @@ void LetterSelectActivity::Initialize(const LetterSelectActivityConfig& config)
     RequirePlayable(shuffledWordList, config.wordCount);
     HasEnough(shuffledWordList, config.wordCount);
 
-    std::vector<PhonicsPair> firstLetters;
-    for (const WordPtr& word : shuffledWordList)
-        firstLetters.push_back(word->GetSchema<FirstLetterSchemaRules>().GetFirstLetter());
-
-    const LetterSelectLoopVariables loopVariables{Loop()};
-    loopVariables.LettersAudio.Set(firstLetters, &PhonicsPair::audioClip);
-    loopVariables.WordsAudio.Set(shuffledWordList, AudioOf);
-
+    LetterSelectLoopVariables{Loop()}.SetFamily(shuffledWordList);
     const auto& variables = BindGame<LetterSelectGameVariables>();
     variables.Publish(config, config.wordCount);
-    variables.SuffixText.Set(
-        shuffledWordList.front()->GetSchema<FirstLetterSchemaRules>().GetRemainingLetters().letters);
-    variables.Prefixes.Set(firstLetters, &PhonicsPair::letters);
+    variables.SetFamily(shuffledWordList);
 }
 
 } // namespace Quillby

@@ -2,6 +2,7 @@
 
 // The binders of the slide games.
 
+#include "activities/framework/WordFamilyVariables.h"
 #include "activities/games/slide/SlideDefines.h"
 
 namespace Quillby {
@@ -72,19 +73,8 @@ struct SlideRhinoBulldozerVariables : SlideCrocLoopVariables {
     Value<QString> ThirdRemainingLetter = Bind(SlideDefines::THIRD_REMAINING_LETTER);
 };
 
-struct SlideMeerkatDrivingGameVariables : SpokenGameVariables {
-    using SpokenGameVariables::SpokenGameVariables;
-
-    Value<QString> SuffixText = Bind(StateMachineDefines::Property::SUFFIX_TEXT);
-    Array<QString> Prefixes = Bind(StateMachineDefines::Property::PREFIXES);
-};
-
-struct SlideMeerkatDrivingLoopVariables : Binder {
-    using Binder::Binder;
-
-    Array<AudioClip> LettersAudio = Bind(SlideDefines::LETTERS_AUDIO_ARRAY);
-    Array<AudioClip> WordsAudio = Bind(SlideDefines::WORDS_AUDIO_ARRAY);
-};
+using SlideMeerkatDrivingGameVariables = WordFamilyGameVariables;
+using SlideMeerkatDrivingLoopVariables = WordFamilyLoopVariables;
 
 struct SlideRhinoLoungerLoopVariables : ResponseLoopVariables {
     using ResponseLoopVariables::ResponseLoopVariables;
