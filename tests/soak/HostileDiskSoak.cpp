@@ -7,7 +7,6 @@
 #include "core/tasks/ProgressTasks.h"
 #include "core/tasks/SessionTasks.h"
 #include "engine/device/DataFolder.h"
-#include "learners/account/AccountManager.h"
 #include "soak/Soak.h"
 
 #include <QDirIterator>
@@ -43,8 +42,6 @@ protected:
         GivenSignedInFamily({{.name = "Mia", .completed = ItemsOf("ABCDefinition", 3)}, {.name = "Leo"}});
     }
 
-    static AccountManager& Account() { return Singleton::Get().Account(); }
-
     static std::shared_ptr<BookDefinition> Book()
     {
         return Singleton::Get().Content().GetDefinitionByType<AbcDefinition>()->GetBookDefinitions().front();
@@ -79,6 +76,7 @@ TEST_F(HostileDisk, ADamagedFileCostsNoMoreThanItHeld)
     // The first run only fills the data folder.
     for (int round = 0; round <= rounds; ++round) {
         EarlierRun([&] {
+            // Every run begins with the same dice.
             for (int earlier = 0; earlier < round; ++earlier)
                 dice.OneIn(2);
             const QString path = round > 0 ? dice.Pick(DataFiles()) : DataFolder::File("stray");
@@ -94,10 +92,7 @@ TEST_F(HostileDisk, ADamagedFileCostsNoMoreThanItHeld)
             if (spared != saved)
                 EXPECT_FALSE(QFileInfo(path).dir().entryList({"*.unreadable*"}).isEmpty());
 
-            const auto user = std::make_shared<User>();
-            user->email = EMAIL;
-            user->password = PASSWORD;
-            ASSERT_TRUE(Driver::Await(LoginTask::Execute(user)));
+            ASSERT_TRUE(SignIn());
             Settle();
             EXPECT_EQ(Missing(onServer + spared, OnDisk()), QStringList());
             EXPECT_TRUE(Driver::Await(Book()->LoadAsync()));
@@ -106,8 +101,7 @@ TEST_F(HostileDisk, ADamagedFileCostsNoMoreThanItHeld)
             Account().Save();
         });
     }
-    if (!qEnvironmentVariableIsSet("QUILLBY_TEST_RUN"))
-        Tally(rounds, "damaged files");
+    Tally(rounds, "damaged files");
 }
 
 TEST_F(HostileDisk, AFullDiskSpoilsNoFileAndTheNextSaveCatchesUp)

@@ -5,9 +5,7 @@
 #include "core/modal/ModalController.h"
 #include "core/startup/Singleton.h"
 #include "core/tasks/ProgressTasks.h"
-#include "core/tasks/SessionTasks.h"
 #include "engine/net/WebRequest.h"
-#include "learners/account/AccountManager.h"
 #include "soak/Relay.h"
 #include "soak/Soak.h"
 
@@ -67,8 +65,6 @@ protected:
         AllowError(UNDECODABLE);
         GivenSignedInFamily({{.name = "Mia", .completed = ItemsOf("ABCDefinition", 1)}, {.name = "Leo"}});
     }
-
-    static AccountManager& Account() { return Singleton::Get().Account(); }
 
     QList<Fault> Faults()
     {
@@ -154,14 +150,6 @@ protected:
             EXPECT_TRUE(Driver::StepUntil([&] { return Sees(fault.dialog); }, 5));
         else
             EXPECT_TRUE(hasSucceeded || log.Contains(UNDECODABLE) || Driver::Find<ModalController>());
-    }
-
-    static bool SignIn()
-    {
-        const auto user = std::make_shared<User>();
-        user->email = EMAIL;
-        user->password = PASSWORD;
-        return Driver::Await(LoginTask::Execute(user));
     }
 
 private:

@@ -4,7 +4,6 @@
 #include "soak/Soak.h"
 
 #include <QDeadlineTimer>
-#include <QDirIterator>
 #include <QThread>
 
 #include <csignal>

@@ -1,8 +1,9 @@
 #include "soak/Soak.h"
 
+#include "core/startup/Singleton.h"
 #include "core/tasks/ProfileTasks.h"
+#include "core/tasks/SessionTasks.h"
 #include "engine/device/DataFolder.h"
-#include "learners/account/UserStore.h"
 
 #include <QScopeGuard>
 
@@ -26,6 +27,19 @@ bool Soak::IsLongForm()
 void Soak::Tally(int count, const char* what)
 {
     fmt::print("Soaked: {} {}\n", count, what);
+}
+
+AccountManager& Soak::Account()
+{
+    return Singleton::Get().Account();
+}
+
+bool Soak::SignIn()
+{
+    const auto user = std::make_shared<User>();
+    user->email = EMAIL;
+    user->password = PASSWORD;
+    return Driver::Await(LoginTask::Execute(user));
 }
 
 Soak::Completions Soak::CompletionsOf(std::span<const std::shared_ptr<Profile>> learners)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "learners/account/ProfileStore.h"
+#include "learners/account/AccountManager.h"
 #include "support/Journey.h"
 
 namespace Quillby {
@@ -28,6 +28,10 @@ protected:
     static bool IsLongForm();
     /// Prints the line from which the long form adds up what was run.
     static void Tally(int count, const char* what);
+
+    static AccountManager& Account();
+    /// As the family, without the form.
+    static bool SignIn();
 
     static Completions CompletionsOf(std::span<const std::shared_ptr<Profile>> learners);
     /// What a start would find in the data folder now. The folder is left as it is.

@@ -10,7 +10,6 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/InputField.h"
-#include "learners/account/AccountManager.h"
 #include "onboarding/signin/LoginState.h"
 #include "screens/gate/ParentsGateController.h"
 #include "soak/Relay.h"
@@ -192,7 +191,6 @@ private:
     /// Takes the toddler to places that chance would need years to reach.
     void GetHelp()
     {
-        const AccountManager& account = Singleton::Get().Account();
         if (Driver::Find<ParentsGateController>() && dice.OneIn(2)) {
             for (int digit = 0; digit < 4; ++digit)
                 Driver::PressKey(Qt::Key_Backspace);
@@ -202,7 +200,7 @@ private:
             TypeInto("EmailField", EMAIL);
             TypeInto("PasswordField", PASSWORD);
             Driver::PressKey(Qt::Key_Return);
-        } else if (account.HasUser() && ActiveLearner() && !Driver::Find<LoadingView>() &&
+        } else if (Account().HasUser() && ActiveLearner() && !Driver::Find<LoadingView>() &&
                    !Driver::Find<ModalController>() && dice.OneIn(Driver::Find<AbstractActivity>() ? patience : 2)) {
             OpenSomething();
         }
