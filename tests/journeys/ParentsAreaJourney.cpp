@@ -380,18 +380,6 @@ protected:
                                      [](const LessonIcon* icon) { return icon->Tick()->ActiveSelf(); });
     }
 
-    /// Leaves the unit its first lesson, with that lesson's videos and one word-select game.
-    static void CutUnitDownToOneGame()
-    {
-        auto& lessons = Course()->units.front()->lessons;
-        lessons.resize(1);
-        auto& games = lessons.front()->activities;
-        std::erase_if(games, [](const auto& game) { return !game->TemplateKey().startsWith("WordSelect"); });
-        games.resize(1);
-        games.front()->level = static_cast<int>(lessons.front()->videos.size());
-        Course()->BuildDictionaries();
-    }
-
     /// Brings a lesson's items into the cache, as playing it does.
     static void Fetch(const LessonDefinition& lesson)
     {
@@ -402,12 +390,11 @@ protected:
 TEST_F(Downloads, AUnitIsDownloadedPlayedOfflineAndDeleted)
 {
     LaunchFamily({{.name = "Mia", .course = CoursePreference::Abc, .lessonsUnlocked = true}});
-    CutUnitDownToOneGame();
     Open(Tab::Content);
     EXPECT_EQ(Ticks(), 0);
     TapIn(Row(), "DownloadUnitButton");
     WaitFor("On this device");
-    EXPECT_EQ(Ticks(), 1);
+    EXPECT_EQ(Ticks(), std::ssize(Unit().lessons));
     EXPECT_FALSE(Row()->Find("DownloadUnitButton")->ActiveSelf());
     Photograph("downloaded");
 
