@@ -108,6 +108,14 @@ TEST_F(FreePlay, AnItemOfEachTabPlaysOnlineAndThenOffline)
     EXPECT_TRUE(Shows("MBM_Unit_5_Reward_RhinoFeeder", "LockMark"));
     VisitOneOfEach();
 
+    // Neither a game nor a toy counts as on the device without its template.
+    BundleStore::Instance().ClearCache(TemplateKey(GAME_TYPE));
+    BundleStore::Instance().ClearCache("StretchyGiraffe");
+    EnterFromHome("Prizes");
+    EXPECT_TRUE(Shows("MBM_Unit_2_Reward_StretchyGiraffe", "DownloadMark"));
+    Tap("GamesTab");
+    EXPECT_TRUE(Shows(FirstGame(), "DownloadMark"));
+
     // One that is not on the device waits for the connection.
     Tap("BooksTab");
     Driver::Tap(Item("MBM_Unit_1_Book_SamAndTheHat"));

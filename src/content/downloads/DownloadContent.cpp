@@ -1,6 +1,7 @@
 #include "content/downloads/DownloadContent.h"
 
 #include "engine/assets/BundleStore.h"
+#include "engine/assets/EnumNames.h"
 
 namespace Quillby {
 
@@ -9,10 +10,7 @@ namespace {
 Task<bool> AreAllDownloaded(ContentList items)
 {
     for (const auto& item : items) {
-        if (!co_await item->IsDownloaded())
-            co_return false;
-        const QString gameTemplate = GameTemplateOf(*item);
-        if (!gameTemplate.isEmpty() && co_await BundleStore::Instance().DownloadSize(gameTemplate) != 0)
+        if (!co_await HasDownloadedItem(item))
             co_return false;
     }
     co_return true;
@@ -24,7 +22,17 @@ QString GameTemplateOf(const ContentDefinition& item)
 {
     if (const auto* activity = dynamic_cast<const ActivityDefinition*>(&item))
         return activity->TemplateKey();
+    if (const auto* reward = dynamic_cast<const RewardDefinition*>(&item))
+        return EnumName(reward->activityType);
     return item.ContentType() == ContentType::Review ? TemplateKey(ActivityType::ReviewActivity) : QString();
+}
+
+Task<bool> HasDownloadedItem(std::shared_ptr<ContentDefinition> item)
+{
+    if (!co_await item->IsDownloaded())
+        co_return false;
+    const QString gameTemplate = GameTemplateOf(*item);
+    co_return gameTemplate.isEmpty() || co_await BundleStore::Instance().DownloadSize(gameTemplate) == 0;
 }
 
 ContentList DownloadLessonContent::GetLessonDefinitions(const LessonDefinition& lesson)

@@ -10,6 +10,8 @@ namespace Quillby {
 
 /// The address of the game template that plays the item; empty for an item that needs none.
 QString GameTemplateOf(const ContentDefinition& item);
+/// Whether the item and its game template are both in the cache.
+Task<bool> HasDownloadedItem(std::shared_ptr<ContentDefinition> item);
 
 namespace DownloadLessonContent {
 /// Its videos, activities, books and reviews, in that order.

@@ -1,5 +1,6 @@
 #include "screens/freeplay/FreePlayContentElement.h"
 
+#include "content/downloads/DownloadContent.h"
 #include "content/model/catalogue/ItemDefinitions.h"
 
 namespace Quillby {
@@ -25,7 +26,7 @@ void FreePlayContentElement::SetRewardPresentIcon(bool isLocked, const RewardDef
 
 Task<> FreePlayContentElement::SetDownloaded(std::shared_ptr<ContentDefinition> definition)
 {
-    const bool isDownloaded = co_await definition->IsDownloaded();
+    const bool isDownloaded = co_await HasDownloadedItem(definition);
     downloadIcon->SetActive(!isDownloaded);
     tickIcon->SetActive(isDownloaded);
     SetOpacity(!isDownloaded);

@@ -1,6 +1,7 @@
 #include "screens/freeplay/FreePlayState.h"
 
 #include "activities/host/ActivityState.h"
+#include "content/downloads/DownloadContent.h"
 #include "content/downloads/DownloadTasks.h"
 #include "core/analytics/AnalyticsClient.h"
 #include "core/connectivity/NetworkManager.h"
@@ -65,7 +66,7 @@ Task<> FreePlayState::HandleIsOnlineCheckAndLoadContent(Item item)
     const QScopedValueRollback loading{isLoadingContent, true};
 
     NetworkManager& network = Singleton::Get().Network();
-    if (co_await network.IsOnlineNow() || co_await item->IsDownloaded())
+    if (co_await network.IsOnlineNow() || co_await HasDownloadedItem(item))
         OpenContent(item);
     else
         network.DisplayLostConnectionModal({}, {}, {this, [this, item] { OpenContent(item); }});
@@ -80,7 +81,7 @@ Task<> FreePlayState::OpenContent(Item item)
     DestroyObjectOf(std::exchange(freePlayView, nullptr));
     Resources::UnloadUnusedAssets();
 
-    if (co_await item->IsDownloaded()) {
+    if (co_await HasDownloadedItem(item)) {
         Log::Info("Content is already downloaded.");
     } else if (!co_await DownloadOperationProvidersTask::Execute({item})) {
         LoadFreePlay();
