@@ -17,6 +17,7 @@ namespace Quillby::Driver {
 namespace {
 
 int impatience = 0;
+std::function<void()> frameRunner;
 
 QQuickWindow* Window()
 {
@@ -62,8 +63,16 @@ void Step(int frames)
 {
     for (int i = 0; i < frames; ++i) {
         WaitForTransfers();
-        FrameLoop::Step(FRAME);
+        if (frameRunner)
+            frameRunner();
+        else
+            FrameLoop::Step(FRAME);
     }
+}
+
+void SetFrameRunner(std::function<void()> runner)
+{
+    frameRunner = std::move(runner);
 }
 
 void Advance(float seconds)

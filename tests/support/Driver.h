@@ -17,6 +17,8 @@ void Attach();
 /// Before each frame, waits in real time for transfers under way, so that a reply takes no time on the clock.
 void Step(int frames = 1);
 void Advance(float seconds);
+/// Has `runner` step the frame loop instead, for a benchmark that draws and times each frame.
+void SetFrameRunner(std::function<void()> runner);
 /// Steps until `condition` holds; false when it has not within that much of the clock.
 [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 30);
 /// While one lives, frames do not wait for transfers: for tests of what happens in the middle of one.
