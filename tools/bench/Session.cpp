@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include "Meter.h"
+#include "activities/framework/AbstractActivity.h"
 #include "activities/host/ActivityHost.h"
 #include "app/StartupScene.h"
 #include "content/ContentManager.h"
@@ -104,8 +105,13 @@ double Session::Open(const Item& item)
     WorldController* map = Driver::Find<WorldController>();
     const double start = Meter::WorkMilliseconds();
     map->OnPageContentClicked.Raise(LessonOf(item), item);
-    WaitUntilThat("the item to open", [] { return !Driver::Find<LoadingView>() && BackEvent(); });
-    return Meter::WorkMilliseconds() - start;
+    const auto isOpen = [] { return !Driver::Find<LoadingView>() && BackEvent(); };
+    // A game's first frame is drawn under the overlay, as that begins to fade.
+    WaitUntilThat("the item", [&] { return Driver::Find<AbstractActivity>() || isOpen(); });
+    const double work = Meter::WorkMilliseconds() - start;
+    WithoutDrawing([&] { WaitUntilThat("the overlay to go", isOpen); });
+    Driver::Step();
+    return work;
 }
 
 double Session::Leave()
