@@ -15,7 +15,7 @@ public:
     {
         QDir(folder.path()).mkpath("courses/books");
         for (const char* shared :
-             {"characters", "kit", "pictures", "sounds", "courses/backdrops.yaml", "courses/cautions.yaml",
+             {"characters", "games", "kit", "pictures", "sounds", "courses/backdrops.yaml", "courses/cautions.yaml",
               "courses/films.yaml", "courses/games.yaml", "courses/phonics.yaml"})
             QFile::link(QString(AUTHORED_ASSETS "/") + shared, folder.filePath(shared));
         for (const char* course : {"alphabet", "bonus", "reading", "spelling"})

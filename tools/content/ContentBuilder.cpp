@@ -15,6 +15,13 @@ struct Plan {
     Plan(const QString& assets, const QString& cache)
         : studio(assets, cache), builtIn(PlanBuiltInMedia(studio)), catalogue(studio)
     {
+        for (const auto& [key, place] : catalogue.TemplatesUsed().asKeyValueRange()) {
+            studio.problems.Collect([&] {
+                const QString entry = "games/" + key + '/' + Bundles::TEMPLATE_ENTRY;
+                if (!QFile::exists(assets + '/' + entry))
+                    throw Problem(place, "there is no template " + entry);
+            });
+        }
     }
 
     Studio studio;
