@@ -100,6 +100,18 @@ private:
 
 } // namespace
 
+std::vector<GameRow>& AllGames()
+{
+    static std::vector<GameRow> games;
+    return games;
+}
+
+std::vector<GameRow> ListGames(const std::vector<GameRow>& rows)
+{
+    AllGames().insert(AllGames().end(), rows.begin(), rows.end());
+    return rows;
+}
+
 void GameJourney::Play(Pupil::Manner manner)
 {
     GivenSignedInFamily({{.name = "Mia", .course = CoursePreference::Mbm, .lessonsUnlocked = true}});

@@ -16,6 +16,11 @@ struct GameRow {
     friend void PrintTo(const GameRow& row, std::ostream* stream) { *stream << row.templateKey.toStdString(); }
 };
 
+/// Every family's rows.
+std::vector<GameRow>& AllGames();
+/// Adds a family's rows to those, and gives them back.
+std::vector<GameRow> ListGames(const std::vector<GameRow>& rows);
+
 /// The pupil plays a game to its end, in the real app.
 class GameJourney : public Journey, public testing::WithParamInterface<GameRow> {
 protected:
@@ -23,7 +28,7 @@ protected:
 };
 
 #define QUILLBY_GAMES(family, ...)                                                                                     \
-    INSTANTIATE_TEST_SUITE_P(family, GameJourney, testing::ValuesIn(std::vector<GameRow>{__VA_ARGS__}),                \
+    INSTANTIATE_TEST_SUITE_P(family, GameJourney, testing::ValuesIn(ListGames({__VA_ARGS__})),                         \
                              [](const auto& row) { return row.param.templateKey.toStdString(); })
 
 } // namespace Quillby
