@@ -3,6 +3,7 @@
 #include "engine/device/AppFacts.h"
 #include "engine/device/DataFolder.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -54,13 +55,17 @@ void RegisterScheme(const QString& scheme)
     if (DataFolder::IsSelfContained())
         return;
 
+    // An installation's own entry registers the scheme. One written here by the same name would hide it from menus.
+    const QString name = AppFacts::Identifier() + ".desktop";
+    if (QFile::exists(QCoreApplication::applicationDirPath() + "/../share/applications/" + name))
+        return;
+
     const QString mimeType = "x-scheme-handler/" + scheme;
     const QByteArray entry =
         QString("[Desktop Entry]\nType=Application\nName=%1\nExec=%2 %u\nMimeType=%3;\nNoDisplay=true\n")
             .arg(QGuiApplication::applicationDisplayName(),
                  QuotedForDesktopEntry(QCoreApplication::applicationFilePath()), mimeType)
             .toUtf8();
-    const QString name = AppFacts::Identifier() + ".desktop";
     const QString path = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + '/' + name;
     if (DataFolder::Read(path) != entry && DataFolder::Write(path, entry))
         QProcess::startDetached("xdg-mime", {"default", name, mimeType});

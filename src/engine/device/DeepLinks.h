@@ -15,7 +15,8 @@ Event<QString>& OnActivated();
 /// Raises OnActivated. The link also becomes the launch link, so that one that comes during start-up is not lost.
 void Activate(const QString& url);
 
-/// Asks the desktop to open links of this scheme with this program. A self-contained run registers nothing.
+/// Asks the desktop to open links of this scheme with this program. A self-contained run registers nothing, and an
+/// installed one leaves it to the desktop entry that was installed with it.
 void RegisterScheme(const QString& scheme);
 
 } // namespace Quillby::DeepLinks
