@@ -5,14 +5,17 @@
 #include "core/loading/LoadingView.h"
 #include "core/startup/BootstrapController.h"
 #include "core/startup/Singleton.h"
+#include "engine/Engine.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/DeepLinks.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
 #include "learners/account/AccountManager.h"
 #include "screens/gate/ParentsGateController.h"
 #include "support/SeededAccount.h"
 
 #include <QDirIterator>
+#include <QQuickWindow>
 #include <QRegularExpression>
 
 namespace Quillby {
@@ -241,14 +244,34 @@ void Journey::PassGate()
     Require(Driver::StepUntil([&] { return !gate; }), "the gate to open");
 }
 
+QStringList Journey::UndersizedButtons()
+{
+    // As the kit's Theme.touchSize, less what rounding takes off.
+    constexpr qreal TOUCH = 88 - 0.5;
+    QStringList small;
+    for (const Button* button : Driver::FindAll<Button>()) {
+        if (!Driver::IsOnScreen(button) || !button->IsInteractable())
+            continue;
+        const qreal margin = button->property("hitMargin").toReal();
+        const QRectF area = button->mapRectToScene(button->boundingRect().adjusted(-margin, -margin, margin, margin));
+        if (area.width() < TOUCH || area.height() < TOUCH)
+            small << Format("{0} {1}x{2}", button->Name(), qRound(area.width()), qRound(area.height()));
+    }
+    return small;
+}
+
 void Journey::ScreenshotEveryShape(const QString& name)
 {
     if (!qEnvironmentVariableIsSet("QUILLBY_SCREENSHOTS"))
         return;
+    const QSize before = Engine::Instance().Window().size();
     for (const QSize size : {QSize{1024, 768}, {1707, 768}, {768, 1365}, {1365, 768}}) {
         Driver::Resize(size);
+        // Long enough for a relayout that animates to come to rest.
+        Driver::Advance(0.3F);
         Driver::Screenshot(Format("{0}-{1}", name, size.width()));
     }
+    Driver::Resize(before);
 }
 
 void Journey::Settle()

@@ -86,6 +86,10 @@ public:
     /// Whether a label on screen holds this text now.
     static bool Sees(const QString& fragment);
 
+    /// The buttons on screen and ready for a touch whose hit area is less than a child's touch across, each as
+    /// "name WxH".
+    static QStringList UndersizedButtons();
+
     /// When screenshots are wanted, takes one each at 4:3, 20:9, portrait and 16:9.
     static void ScreenshotEveryShape(const QString& name);
 

@@ -83,6 +83,8 @@ SceneObject {
         objectName: "ParentsButton"
         x: root.width - width - Theme.margin
         y: Theme.margin
+        // Drawn for grown-ups, but a child touches it too.
+        hitMargin: (Theme.touchSize - height) / 2
         color: Theme.mist
         icon: "group"
         label.size: 24

@@ -11,6 +11,8 @@ SceneObject {
     required property WorldScrollBehaviour scroller
     readonly property WorldProgressBarBehaviour behaviour: progress
     readonly property real zoom: 1.6
+    // A circle's button, before the zoom.
+    readonly property real reach: Math.ceil(Theme.touchSize / zoom)
 
     anchors.horizontalCenter: parent.horizontalCenter
     anchors.bottom: parent.bottom
@@ -67,7 +69,9 @@ SceneObject {
                 pivot: Qt.vector2d(0, 0)
                 height: bar.height
 
-                Row { id: circles; x: 14; spacing: 6 }
+                // Each circle's button is a child's touch across, and stands up into the room above the bar, so
+                // that neighbours touch without overlapping.
+                Row { id: circles; x: 8; y: bar.height - bar.reach; spacing: 0 }
 
                 SceneObject {
                     id: marker
@@ -97,15 +101,22 @@ SceneObject {
             id: button
 
             objectName: "Unit" + number.text
-            width: 42
-            height: bar.height
-            hitMargin: 3
+            width: bar.reach
+            height: bar.reach
             squash: 0.85
 
             WorldProgressBarElement { elementButton: button; elementText: number; circleIcon: disc }
 
-            Picture { id: disc; anchoredPosition: Qt.vector2d(0, 0); sizeDelta: Qt.vector2d(25, 25); source: "art/disc.svg"; detail: bar.zoom }
-            Heading { id: number; anchors.centerIn: parent; size: disc.width * 0.66 }
+            // On the middle of the bar, below the middle of the button.
+            Picture {
+                id: disc
+
+                anchoredPosition: Qt.vector2d(0, (bar.height - bar.reach) / 2)
+                sizeDelta: Qt.vector2d(25, 25)
+                source: "art/disc.svg"
+                detail: bar.zoom
+            }
+            Heading { id: number; anchors.centerIn: disc; size: disc.width * 0.66 }
         }
     }
 }
