@@ -145,6 +145,7 @@ TEST_F(CourseMapJourney, ADownloadThatFailsHalfWayReturnsToTheMapAndLaterGoesOn)
     openStore(items[1]);
     Tap(items[0]);
     WaitFor("That didn't load");
+    ScreenshotEveryShape("load-failed");
     Tap("OK");
     WaitForMap();
     EXPECT_EQ(Cards(), "oxx");
@@ -186,6 +187,7 @@ TEST_F(CourseMapJourney, ALaunchThatMeetsNoConnectionLeavesAMapToTryAgainFrom)
 
     Tap(items[0]);
     WaitFor("Try again");
+    ScreenshotEveryShape("no-connection");
     GoOnline();
     Driver::Advance(11); // The dialog goes by the periodic check.
     Tap("Try again");
@@ -247,7 +249,7 @@ TEST_F(CourseMapJourney, TheClosingBookLeadsThroughTheRewardAndTheCertificateToT
     Tap("ContinueButton");
     WaitFor("Mia");
     Driver::Advance(1);
-    Driver::Screenshot("map-certificate");
+    ScreenshotEveryShape("map-certificate");
     Tap("CertificateContinueButton");
     WaitFor("PreviousWorldButton");
 }
@@ -288,8 +290,11 @@ TEST_F(CourseMapJourney, ASchoolLearnerSignsOutFromTheMap)
     Singleton::Get().Router().ActivateProfileAndRedirect(0);
     WaitFor("ParentsAreaButton");
     EXPECT_FALSE(Driver::Find("BackButton"));
+    ScreenshotEveryShape("map-school");
 
     Tap("LogoutButton");
+    WaitFor("Stay signed in");
+    ScreenshotEveryShape("logout");
     Tap("Stay signed in");
     EXPECT_TRUE(Singleton::Get().Account().HasUser());
 
@@ -316,7 +321,7 @@ TEST_F(CourseMapJourney, EveryPageOfTheShippedMapsFitsTheNarrowestScreen)
                 EXPECT_TRUE(window.contains(WaitFor(lesson->identifier)->WorldRect()))
                     << qPrintable(lesson->identifier);
             if (unit->level % 5 == 0)
-                Driver::Screenshot("map-" + unit->identifier);
+                ScreenshotEveryShape("map-" + unit->identifier);
         }
     }
 }

@@ -132,7 +132,7 @@ TEST_F(FamilySignIn, AReturningGuestCanCarryOnOrRegisterAndKeepsTheLearner)
     LaunchAtHome();
     WaitFor<RegistrationController>();
     EXPECT_FALSE(Driver::Find("BackButton"));
-    Driver::Screenshot("registration-guest");
+    ScreenshotEveryShape("registration-guest");
 
     // This sign-in has nowhere to go back to, so a denied gate reopens it.
     Tap("I already have an account");
@@ -177,13 +177,13 @@ TEST_F(FamilySignIn, ConsentIsGivenOnlyOnceItIsTicked)
     int consents = 0;
     login->OnConsentGiven.Subscribe(login, [&] { ++consents; });
     login->GoToWhatsNew();
-    Driver::Screenshot("whats-new");
+    ScreenshotEveryShape("whats-new");
     Tap("ContinueButton");
 
     Driver::Tap(WaitFor("ConfirmButton"));
     EXPECT_EQ(consents, 0);
     Tap("ConsentToggle");
-    Driver::Screenshot("consent");
+    ScreenshotEveryShape("consent");
     Tap("ConfirmButton");
     EXPECT_EQ(consents, 1);
 }

@@ -79,7 +79,7 @@ protected:
         Settle();
         EXPECT_EQ(Driver::CentreOf(WaitFor(identifier)), place);
         EXPECT_TRUE(Shows(identifier, "TickMark"));
-        Driver::Screenshot("free-play-" + tab);
+        ScreenshotEveryShape("free-play-" + tab);
     }
 
     static void VisitOneOfEach()
@@ -145,7 +145,7 @@ TEST_F(FreePlay, AFinishedSongRecordsNothingAndAHiddenGameRoomStaysShut)
     Tap("GamesTab");
     Driver::Tap(Item(FirstGame()));
     Driver::Advance(2);
-    Driver::Screenshot("free-play-locked");
+    ScreenshotEveryShape("free-play-locked");
     EXPECT_TRUE(Shows(FirstGame(), "LockMark"));
     Tap("BackButton");
     WaitFor<HomeState>();

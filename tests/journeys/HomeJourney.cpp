@@ -42,19 +42,19 @@ TEST_F(Home, OpensOnTheLearnersCourseAndOnlyTheFirstOfTwoTapsCounts)
     Launch();
     GoHome();
     EXPECT_EQ(Page(), 1);
-    Driver::Screenshot("home-moonbeam");
+    ScreenshotEveryShape("home-moonbeam");
 
     Tap("LeftButton");
     WaitFor("Alphabet");
     Driver::Advance(1.5F);
-    Driver::Screenshot("home-alphabet");
+    ScreenshotEveryShape("home-alphabet");
     EXPECT_FALSE(Driver::Find("LeftButton"));
 
     Driver::Drag({400, 200}, {-400, 200}, 90);
     Tap("MoonbeamCardButton");
     Driver::Tap(Driver::Find("GamesButton"));
     Driver::Advance(0.5F);
-    Driver::Screenshot("home-play");
+    ScreenshotEveryShape("home-play");
     WaitFor<WorldState>();
     EXPECT_FALSE(log.Contains("VisitedGameRoom"));
 }
@@ -78,11 +78,11 @@ TEST_F(Home, AnOutsideLinkOpensOnlyBehindTheGate)
     GivenSignedInFamily({{.course = CoursePreference::Zel}});
     Launch();
     GoHome();
-    Driver::Screenshot("home-spelling");
+    ScreenshotEveryShape("home-spelling");
     Tap("RightButton");
     EXPECT_FALSE(Driver::Find("RightButton"));
     Driver::Advance(1.5F);
-    Driver::Screenshot("home-about");
+    ScreenshotEveryShape("home-about");
 
     Tap("AboutCardButton");
     WaitFor<ParentsGateController>();
@@ -109,14 +109,14 @@ TEST_F(Home, NewLearnersKeepTheirNamesAndCoursesAndANamesakeIsNotMixedUp)
 
         GoOffline();
         Fill("NameField", name);
-        Driver::Screenshot("new-learner");
+        ScreenshotEveryShape("new-learner");
         Tap("Add learner");
         Tap("OK");
         EXPECT_FALSE(Sees("already know"));
         GoOnline();
 
         AddLearner(name, "Not yet");
-        Driver::Screenshot("start-learning");
+        ScreenshotEveryShape("start-learning");
         Tap("Add another learner");
         AddLearner("Maximiliana-Wilhelmina Featherstonehaugh the Third", "Not yet");
         Tap("Add another learner");
@@ -130,7 +130,7 @@ TEST_F(Home, NewLearnersKeepTheirNamesAndCoursesAndANamesakeIsNotMixedUp)
     Launch();
     Singleton::Get().Router().GoToWelcomeBack();
     Driver::Advance(1);
-    Driver::Screenshot("welcome-back");
+    ScreenshotEveryShape("welcome-back");
     const auto entries = Driver::FindAll<WelcomeBackProfileView>();
     ASSERT_EQ(entries.size(), 3);
     EXPECT_EQ(entries.last()->PlayAsText()->PlainText(), "Play as " + name);
@@ -153,6 +153,7 @@ TEST_F(Home, ThePickerListsTheOldestFirstAndOpensTheOnePicked)
 
     Tap("ProfileButton");
     const auto entries = Driver::FindAll<WelcomeBackProfileView>();
+    ScreenshotEveryShape("learner-picker");
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(entries[0]->ProfileName()->Text(), oldest->name);
     EXPECT_EQ(entries[1]->ProfileName()->Text(), other->name);

@@ -53,23 +53,23 @@ TEST_F(LastBook, IsReadAloudToItsEndAndEarnsTheRewardAndTheCertificate)
 {
     const BookState* reader = OpenBook();
     Settle();
-    Driver::Screenshot("book-cover");
+    ScreenshotEveryShape("book-cover");
     Tap("RightButton");
     while (const PageConfig* page = reader->CurrentPage()) {
         Driver::Advance(1);
         ASSERT_NO_FATAL_FAILURE(ListenTo(*page));
-        Driver::Screenshot("book-page");
+        ScreenshotEveryShape("book-page");
         Tap("RightButton");
     }
 
     WaitFor<RewardProgressView>();
     EXPECT_TRUE(ProfileExtension::IsContentComplete(*ActiveLearner(), book));
     Driver::Advance(3);
-    Driver::Screenshot("reward-won");
+    ScreenshotEveryShape("reward-won");
     Tap("ContinueButton");
     WaitFor("CertificateContinueButton");
     Driver::Advance(1);
-    Driver::Screenshot("certificate");
+    ScreenshotEveryShape("certificate");
     EXPECT_TRUE(Sees("Mia"));
     EXPECT_EQ(std::ranges::count_if(
                   ServiceLog::Read("engagement"),

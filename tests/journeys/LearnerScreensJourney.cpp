@@ -48,7 +48,7 @@ TEST_F(LearnerScreens, ALearnerIsAddedAndThenEdited)
     GivenSignedInFamily({{.name = "Mia"}});
     Launch();
     Open<ProfileState>();
-    Driver::Screenshot("learners-choose");
+    ScreenshotEveryShape("learners-choose");
     Edit(0);
     EXPECT_FALSE(Driver::Find("DeleteButton"));
     Tap("BackButton");
@@ -57,12 +57,12 @@ TEST_F(LearnerScreens, ALearnerIsAddedAndThenEdited)
     EXPECT_FALSE(IsEnabled("ConfirmButton"));
     Tap("AvatarButton");
     WaitFor("avatar_bee");
-    Driver::Screenshot("learners-avatar");
+    ScreenshotEveryShape("learners-avatar");
     Tap("avatar_bee");
     Tap("Choose a buddy");
     Tap("BackButton");
     Fill("NameField", "<i>Noé</i> {1}");
-    Driver::Screenshot("learners-add");
+    ScreenshotEveryShape("learners-add");
     Driver::PressKey(Qt::Key_Return);
     WaitFor<ProfileElement>();
     EXPECT_TRUE(Sees("<i>Noé</i> {1}"));
@@ -77,7 +77,7 @@ TEST_F(LearnerScreens, ALearnerIsAddedAndThenEdited)
     Tap("Hidden");
     Tap("Moonbeam");
     Driver::Advance(0.5F);
-    Driver::Screenshot("learners-edit");
+    ScreenshotEveryShape("learners-edit");
     Tap("Save");
     WaitFor<ProfileElement>();
     const auto saved = Saved(1);
@@ -98,7 +98,7 @@ TEST_F(LearnerScreens, UnlockingAndDeletingSurviveALostConnection)
 
     GoOffline();
     Tap("UnlockAllButton");
-    Driver::Screenshot("learners-unlock");
+    ScreenshotEveryShape("learners-unlock");
     Tap("Unlock");
     Tap("OK");
     EXPECT_TRUE(Saved(0)->lessonsUnlocked);
@@ -136,7 +136,7 @@ TEST_F(LearnerScreens, TheStartingCourseActivatesTheNewLearnerRatherThanANamesak
     EXPECT_TRUE(Sees("Where should " + name + " start?"));
 
     Tap("PickMbmButton");
-    Driver::Screenshot("learners-starting-course");
+    ScreenshotEveryShape("learners-starting-course");
     GoOffline();
     Tap("ContinueButton");
     Tap("OK");

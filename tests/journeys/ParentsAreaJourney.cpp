@@ -62,18 +62,6 @@ protected:
         return WaitFor(learner)->GetComponentInParent<ProfileElement>()->Object();
     }
 
-    /// Keeps a picture at each shape of screen, when screenshots are wanted.
-    static void Photograph(const QString& name)
-    {
-        if (!qEnvironmentVariableIsSet("QUILLBY_SCREENSHOTS"))
-            return;
-        for (const QSize size : {QSize{1024, 768}, QSize{768, 1024}, QSize{1707, 768}, QSize{1365, 768}}) {
-            Driver::Resize(size);
-            Driver::Advance(0.3F);
-            Driver::Screenshot(Format("parents-{0}-{1}", name, size.width()));
-        }
-    }
-
     RecordingUrlOpener opener;
 };
 
@@ -88,9 +76,11 @@ TEST_F(ParentsArea, EveryWayInBeginsAtTheGate)
         Singleton::Get().Router().GoToParents(tab);
         Driver::Advance(1);
         EXPECT_FALSE(Driver::Find("ProfilesTab"));
+        if (tab == Tab::None)
+            ScreenshotEveryShape("parents-gate");
         PassGate();
         WaitFor(text);
-        Photograph(Format("tab{0}", static_cast<int>(tab)));
+        ScreenshotEveryShape(Format("parents-tab{0}", static_cast<int>(tab)));
     }
 
     Tap("BackButton");
@@ -150,12 +140,12 @@ TEST_F(ParentsArea, TheSmallerPagesOpenWithoutTheGateAndTheMusicChoiceIsKept)
     Open(Tab::Home);
     Tap("Credits");
     WaitFor("Instruments");
-    Photograph("credits");
+    ScreenshotEveryShape("parents-credits");
     Tap("BackButton");
     Tap("Contact us");
     Tap("Device details");
     Tap("Copy device details");
-    Photograph("device");
+    ScreenshotEveryShape("parents-device");
     EXPECT_EQ(Clipboard::Text().count(" \n"), 4);
     EXPECT_TRUE(Clipboard::Text().endsWith("User Code: " + Account().UserStore().User()->legacyId));
     Tap("Copy device details");
@@ -238,7 +228,7 @@ TEST_F(ParentsArea, AResetClearsOneLearnersReportEvenWhenTheBackendIsAway)
     for (const QString name : {"Mia", "Ben"}) {
         TapIn(CardOf(name), "ProgressButton");
         WaitFor("Each step teaches the names and sounds of a few letters.");
-        Photograph("report");
+        ScreenshotEveryShape("parents-report");
         Tap("Reset progress");
         Tap("Cancel");
         if (name == "Ben")
@@ -272,7 +262,7 @@ TEST_F(ParentsArea, AChangedPasswordSignsIn)
     Fill("OldPasswordField", PASSWORD);
     Tap("Save");
     WaitFor("Change Successful!");
-    Photograph("password");
+    ScreenshotEveryShape("parents-password");
     EXPECT_FALSE(WaitFor("SavePasswordButton")->GetComponent<Selectable>()->IsInteractable());
     const User& user = *Account().UserStore().User();
     EXPECT_EQ(user.password + user.oldPassword + user.passwordConfirmation, "");
@@ -299,7 +289,7 @@ TEST_F(ParentsArea, ADeletedAccountLeavesTheDeviceBeforeTheFarewellIsClosed)
 
     AllowFailedRequests();
     Fill("DeletionPasswordField", "not-the-password");
-    Photograph("deletion");
+    ScreenshotEveryShape("parents-deletion");
     Tap("DeleteAccountButton");
     Tap("DialogButton");
     ASSERT_TRUE(Account().HasUser());
@@ -307,7 +297,7 @@ TEST_F(ParentsArea, ADeletedAccountLeavesTheDeviceBeforeTheFarewellIsClosed)
     Fill("DeletionPasswordField", PASSWORD);
     Tap("DeleteAccountButton");
     WaitFor("Thank you for reading with Quillby.");
-    Photograph("farewell");
+    ScreenshotEveryShape("parents-farewell");
     Driver::Await(Account().UserStore().Load());
     Driver::Await(Account().ProfileStore().Load());
     EXPECT_FALSE(Account().HasUser());
@@ -324,7 +314,7 @@ TEST_F(ParentsArea, AGuestIsOfferedAnAccountAndComesBackThroughTheGate)
     Open(Tab::Account);
     EXPECT_FALSE(Sees("Change password"));
     EXPECT_FALSE(Sees("Delete account"));
-    Photograph("guest");
+    ScreenshotEveryShape("parents-guest");
     Tap("OK, I'm in!");
     WaitFor("CopyPasswordField");
     Tap("BackButton");
@@ -345,13 +335,13 @@ TEST_F(ParentsArea, ASchoolHasFourTabsAndPlaysAsTheLearnerOnItsCard)
         WaitFor("Play as Sam");
         EXPECT_FALSE(Driver::Find("HomeTab") || Driver::Find("AccountTab") || Sees("Mia"));
     }
-    Photograph("school");
+    ScreenshotEveryShape("parents-school");
     Tap("Play as Sam");
     WaitFor<WorldState>();
     EXPECT_EQ(ActiveLearner()->name, "Sam");
 
     Open(Tab::Help);
-    Photograph("school-help");
+    ScreenshotEveryShape("parents-school-help");
     EXPECT_FALSE(Sees("Chat"));
     for (const auto* link : {"Common questions", "Contact school support"}) {
         Tap(link);
@@ -396,7 +386,7 @@ TEST_F(Downloads, AUnitIsDownloadedPlayedOfflineAndDeleted)
     WaitFor("On this device");
     EXPECT_EQ(Ticks(), std::ssize(Unit().lessons));
     EXPECT_FALSE(Row()->Find("DownloadUnitButton")->ActiveSelf());
-    Photograph("downloaded");
+    ScreenshotEveryShape("parents-downloaded");
 
     GoOffline();
     const LessonDefinition& lesson = *Unit().lessons.front();
@@ -421,7 +411,7 @@ TEST_F(Downloads, DeletionsAreConfirmedAndOutliveTheTab)
     Fetch(*Unit().lessons.back());
     Open(Tab::Content);
     WaitFor("Partly downloaded");
-    Photograph("downloads");
+    ScreenshotEveryShape("parents-downloads");
     Tap("Delete all");
     Tap("Cancel");
     EXPECT_EQ(Ticks(), 2);

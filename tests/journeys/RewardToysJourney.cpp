@@ -82,7 +82,7 @@ TEST_F(RewardToys, TheGiraffeStretchesToTheApplesAndSpringsBack)
     const float low = Mouth(Animal("giraffe")).y();
     const Vector2 finger = Pull("Grip", {0, 300});
     Advance(0.3F);
-    Driver::Screenshot("toy-giraffe");
+    ScreenshotEveryShape("toy-giraffe");
     EXPECT_NEAR(Mouth(Animal("giraffe")).y(), low + 300, 20);
     EXPECT_EQ(heard.count("munch"), 2);
     Driver::Release(finger);
@@ -94,7 +94,7 @@ TEST_F(RewardToys, TheSpiderSwingsThroughTheStars)
 {
     Open(RewardType::StretchySpider);
     const Vector2 finger = Pull("Grip", {-200, -230});
-    Driver::Screenshot("toy-spider");
+    ScreenshotEveryShape("toy-spider");
     Driver::Release(finger);
     Advance(1);
     EXPECT_GE(heard.count("star"), 2);
@@ -114,7 +114,7 @@ TEST_F(RewardToys, TheRhinoEatsWhatIsBroughtOrTappedButNotWhatIsDropped)
     for (const SceneObject* food : Treats().sliced(1))
         Driver::Tap(food);
     Advance(2.4F);
-    Driver::Screenshot("toy-rhino");
+    ScreenshotEveryShape("toy-rhino");
     EXPECT_EQ(heard.count("munch"), 4);
     EXPECT_THAT(heard, testing::Contains("slide-up"));
 }
@@ -129,7 +129,7 @@ TEST_F(RewardToys, EachCrocodileCountsOnceHoweverOftenItIsBopped)
         Driver::Tap(head);
     }
     Advance(0.3F);
-    Driver::Screenshot("toy-crocodiles");
+    ScreenshotEveryShape("toy-crocodiles");
     EXPECT_EQ(heard.count("bonk"), 5);
     EXPECT_EQ(heard.count("cheer"), 1);
 }
@@ -139,7 +139,7 @@ TEST_F(RewardToys, TheMeerkatWearsTheHatItIsGiven)
     Open(RewardType::MeerkatHat);
     Driver::Tap(Treats()[1]);
     Advance(0.9F);
-    Driver::Screenshot("toy-meerkat");
+    ScreenshotEveryShape("toy-meerkat");
     EXPECT_EQ(Animal("meerkat")->property("hat"), "crown");
 }
 
@@ -152,7 +152,7 @@ TEST_F(RewardToys, TheSnailIsPaintedBoopedAndStroked)
     Tap("Eyes");
     Advance(3);
     const Vector2 finger = Pull("Coat", {-60, 0});
-    Driver::Screenshot("toy-snail");
+    ScreenshotEveryShape("toy-snail");
     Driver::Release(finger);
     EXPECT_THAT(heard, testing::IsSupersetOf({"splash", "pop", "chirp"}));
 }
@@ -160,7 +160,7 @@ TEST_F(RewardToys, TheSnailIsPaintedBoopedAndStroked)
 TEST_F(RewardToys, TheAlphabetCertificateNamesTheLearner)
 {
     Open(RewardType::ABCCertificate);
-    Driver::Screenshot("certificate-alphabet");
+    ScreenshotEveryShape("certificate-alphabet");
     EXPECT_TRUE(Sees("Mia") && Sees("Alphabet Star"));
 }
 

@@ -22,17 +22,17 @@ protected:
 TEST_F(SchoolSignIn, AWrongPasswordIsExplainedAndTheRightOneSignsIn)
 {
     Launch();
-    Driver::Screenshot("environment-select");
+    ScreenshotEveryShape("environment-select");
     Tap("At school");
     Fill("EmailField", SCHOOL_USERNAME);
     EXPECT_FALSE(WaitFor("LoginButton")->GetComponent<Selectable>()->IsInteractable());
     Fill("PasswordField", "not-the-password");
-    Driver::Screenshot("school-sign-in");
+    ScreenshotEveryShape("school-sign-in");
 
     AllowFailedRequests();
     Tap("Sign in");
     WaitFor("That username and password don't match. Try again, or ask your teacher for help.");
-    Driver::Screenshot("school-sign-in-refused");
+    ScreenshotEveryShape("school-sign-in-refused");
     Tap("OK");
     EXPECT_EQ(WaitFor("EmailField")->GetComponent<InputField>()->Text(), SCHOOL_USERNAME);
 
@@ -68,7 +68,7 @@ TEST_F(SchoolSignIn, TheSignOnPageOpensInTheBrowserAndItsLinkSignsIn)
     Tap("Try again");
     WaitFor("Try again");
     Driver::Advance(0.5F);
-    Driver::Screenshot("lost-connection");
+    ScreenshotEveryShape("lost-connection");
     Tap("OK");
     EXPECT_TRUE(browser.urls.isEmpty());
 
@@ -89,7 +89,7 @@ TEST_F(SchoolSignIn, AFailedSignOnAtLaunchLeavesAWayOn)
     AllowError("CleverDeepLinkHandler Error: denied");
     Launch("zeb://login/failure?error=denied");
     EXPECT_TRUE(Sees("We couldn't sign you in"));
-    Driver::Screenshot("sign-on-failed");
+    ScreenshotEveryShape("sign-on-failed");
     Tap("OK");
 
     Tap("At school");
