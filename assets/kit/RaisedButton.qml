@@ -50,12 +50,12 @@ Pressable {
             radius: root.radius
             color: root.color
 
-            // Deepens the palette's mid-tones enough to carry white.
+            // Deepens the palette's mid-tones enough to carry white words at 4.5:1.
             SmoothRectangle {
                 anchors.fill: parent
                 visible: !root.light && face.color.a === 1
                 radius: root.radius
-                color: Qt.tint(face.color, "#2a001030")
+                color: Qt.tint(face.color, "#3a001030")
             }
         }
     }

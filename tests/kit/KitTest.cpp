@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QQuickWindow>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace Quillby {
@@ -38,6 +39,34 @@ TEST(Kit, RoundedShapesHaveNoSeamsInAScaledWindowAndKeepToTheirMask)
     EXPECT_EQ(frame.pixelColor(100, 210), QColor(Qt::black));
     EXPECT_EQ(frame.pixelColor(200, 210), QColor(Qt::white));
     EXPECT_TRUE(scene->childItems()[1]->inherits("Quillby::SmoothRectangle"));
+}
+
+double Luminance(const QColor& colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor& one, const QColor& other)
+{
+    const auto [dark, light] = std::minmax(Luminance(one), Luminance(other));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+TEST(Kit, AButtonsWordsStandOutOnEveryColourOfThePalette)
+{
+    for (const QString colour : {"purple", "pink", "blue", "red", "yellow", "orange", "teal", "green", "grey"}) {
+        SceneObject* scene = Driver::Load(
+            "import Quillby.Kit\nSceneObject { PillButton { x: 20; y: 20; width: 300; color: Theme." + colour + " } }");
+        Driver::Step();
+        const QObject* button = scene->childItems().at(0);
+        const QImage frame = scene->window()->grabWindow();
+        const QColor face = frame.pixelColor(170, 20 + static_cast<int>(button->property("height").toReal() / 2) - 4);
+        EXPECT_GE(Contrast(button->property("contentColor").value<QColor>(), face), 4.5) << qPrintable(colour);
+        Destroy(scene);
+    }
 }
 
 } // namespace

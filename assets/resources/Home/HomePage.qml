@@ -132,7 +132,7 @@ SceneObject {
                 color: Qt.darker(root.color, 1.45)
 
                 SoftShadow { radius: 52; depth: 14 }
-                Block { width: board.width; height: 340; radius: 52; color: Qt.darker(root.color, 1.12) }
+                Block { width: board.width; height: 340; radius: 52; color: Qt.darker(root.color, 1.3) }
                 Heading { id: title; x: 24; y: 8; width: board.width - 48; height: 80; size: 58; minimumSize: 28; color: "white" }
                 Block {
                     id: face

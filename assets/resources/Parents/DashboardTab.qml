@@ -11,7 +11,7 @@ SceneObject {
 
     height: 100
 
-    ParentsDashboardTabButton { id: tab; button: button; text: label; underline: underline; color: Theme.purple }
+    ParentsDashboardTabButton { id: tab; button: button; text: label; underline: underline; color: Qt.darker(Theme.purple, 1.15) }
 
     Pressable {
         id: button

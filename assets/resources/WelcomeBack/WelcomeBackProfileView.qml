@@ -21,7 +21,7 @@ Pressable {
         width: root.width - 36
         height: 64
         radius: 32
-        color: Qt.darker(Theme.teal, 1.2)
+        color: Qt.darker(Theme.teal, 1.3)
 
         Icon { x: 16; y: 15; name: "play"; size: 34; color: "white" }
         Heading { id: playAs; x: 52; y: 4; width: parent.width - 70; height: 56; size: 26; minimumSize: 15; color: "white"; text: Texts.get("WelcomeBackView.UserButton") }
