@@ -18,9 +18,12 @@
 #include "support/Journey.h"
 
 #include <QFile>
+#include <gmock/gmock.h>
 
 namespace Quillby {
 namespace {
+
+using testing::IsEmpty;
 
 constexpr auto GAME_TYPE = ActivityType::WordSelectRhinoFruitActivity;
 
@@ -138,6 +141,8 @@ TEST_F(FreePlay, AFinishedSongRecordsNothingAndAHiddenGameRoomStaysShut)
     Settle();
     Driver::Advance(1);
     Driver::Tap(Vector2{});
+    WaitFor("SkipButton");
+    EXPECT_THAT(UndersizedButtons(), IsEmpty()) << "the video player";
     Tap("SkipButton");
     WaitFor<FreePlayView>();
     EXPECT_TRUE(ActiveLearner()->activities.empty());

@@ -9,8 +9,12 @@
 #include "screens/rewards/RewardProgressView.h"
 #include "support/Journey.h"
 
+#include <gmock/gmock.h>
+
 namespace Quillby {
 namespace {
+
+using testing::IsEmpty;
 
 /// A learner with only the alphabet course's closing book left to read.
 class LastBook : public Journey {
@@ -54,11 +58,13 @@ TEST_F(LastBook, IsReadAloudToItsEndAndEarnsTheRewardAndTheCertificate)
     const BookState* reader = OpenBook();
     Settle();
     ScreenshotEveryShape("book-cover");
+    EXPECT_THAT(UndersizedButtons(), IsEmpty()) << "the cover";
     Tap("RightButton");
     while (const PageConfig* page = reader->CurrentPage()) {
         Driver::Advance(1);
         ASSERT_NO_FATAL_FAILURE(ListenTo(*page));
         ScreenshotEveryShape("book-page");
+        EXPECT_THAT(UndersizedButtons(), IsEmpty()) << "a page";
         Tap("RightButton");
     }
 
@@ -66,10 +72,12 @@ TEST_F(LastBook, IsReadAloudToItsEndAndEarnsTheRewardAndTheCertificate)
     EXPECT_TRUE(ProfileExtension::IsContentComplete(*ActiveLearner(), book));
     Driver::Advance(3);
     ScreenshotEveryShape("reward-won");
+    EXPECT_THAT(UndersizedButtons(), IsEmpty()) << "the reward";
     Tap("ContinueButton");
     WaitFor("CertificateContinueButton");
     Driver::Advance(1);
     ScreenshotEveryShape("certificate");
+    EXPECT_THAT(UndersizedButtons(), IsEmpty()) << "the certificate";
     EXPECT_TRUE(Sees("Mia"));
     EXPECT_EQ(std::ranges::count_if(
                   ServiceLog::Read("engagement"),

@@ -110,6 +110,7 @@ TEST_F(LearnerScreens, UnlockingAndDeletingSurviveALostConnection)
     GoOnline();
     Tap("DeleteButton");
     WaitFor("Keep learner");
+    ScreenshotEveryShape("learners-delete");
     GoOffline();
     Tap("Delete");
     Tap("OK");

@@ -33,6 +33,7 @@ protected:
         WaitFor<RewardsView>();
         Settle();
         Advance(1);
+        EXPECT_THAT(UndersizedButtons(), testing::IsEmpty()) << "the toy";
         AudioDevice::Instance().OnClipStarted.Subscribe(state, [this](const AudioClip& clip) { heard << clip.Name(); });
     }
 
