@@ -1,10 +1,10 @@
 #include "engine/assets/Resources.h"
 #include "support/Driver.h"
 #include "support/LogRecorder.h"
+#include "toolkit/utils/ColourExtensions.h"
 
 #include <QDir>
 #include <QQuickWindow>
-#include <cmath>
 #include <gtest/gtest.h>
 
 namespace Quillby {
@@ -41,20 +41,6 @@ TEST(Kit, RoundedShapesHaveNoSeamsInAScaledWindowAndKeepToTheirMask)
     EXPECT_TRUE(scene->childItems()[1]->inherits("Quillby::SmoothRectangle"));
 }
 
-double Luminance(const QColor& colour)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-double Contrast(const QColor& one, const QColor& other)
-{
-    const auto [dark, light] = std::minmax(Luminance(one), Luminance(other));
-    return (light + 0.05) / (dark + 0.05);
-}
-
 TEST(Kit, AButtonsWordsStandOutOnEveryColourOfThePalette)
 {
     for (const QString colour : {"purple", "pink", "blue", "red", "yellow", "orange", "teal", "green", "grey"}) {
@@ -64,7 +50,9 @@ TEST(Kit, AButtonsWordsStandOutOnEveryColourOfThePalette)
         const QObject* button = scene->childItems().at(0);
         const QImage frame = scene->window()->grabWindow();
         const QColor face = frame.pixelColor(170, 20 + static_cast<int>(button->property("height").toReal() / 2) - 4);
-        EXPECT_GE(Contrast(button->property("contentColor").value<QColor>(), face), 4.5) << qPrintable(colour);
+        EXPECT_GE(ColourExtensions::Contrast(button->property("contentColor").value<QColor>(), face),
+                  ColourExtensions::READABLE)
+            << qPrintable(colour);
         Destroy(scene);
     }
 }

@@ -3,12 +3,14 @@
 #include "screens/freeplay/FreePlayView.h"
 #include "support/CourseSketch.h"
 #include "support/Driver.h"
+#include "toolkit/utils/ColourExtensions.h"
 
 #include <gtest/gtest.h>
 
 namespace Quillby {
 namespace {
 
+using namespace ColourExtensions;
 using Courses = std::vector<std::shared_ptr<CourseDefinition>>;
 
 /// Each of its activities is of a type of its own, and it has `rewards` rewards.
@@ -87,9 +89,14 @@ TEST(FreePlayShelves, MusicLeavesOutTeachingVideosAndIsTitledAndColouredByUnit)
     EXPECT_EQ(shelves[0]->ShelfItems().size(), 1);
     EXPECT_EQ(shelves[11]->TitleText()->Text(), "Step 12 Music");
     EXPECT_EQ(shelves[12]->TitleText()->Text(), "Bonus Music");
+    // In the unit's colour, as deep as a title on white needs.
+    const auto titleColour = [](int unit) {
+        return Readable(FreePlayDefines::Colors::VIDEO_COVER_COLORS[unit], Qt::white);
+    };
     for (const int first : {0, 7, 12})
-        EXPECT_EQ(shelves[first]->TitleText()->Color(), FreePlayDefines::Colors::VIDEO_COVER_COLORS[0]) << first;
-    EXPECT_EQ(shelves[1]->TitleText()->Color(), FreePlayDefines::Colors::VIDEO_COVER_COLORS[1]);
+        EXPECT_EQ(shelves[first]->TitleText()->Color(), titleColour(0)) << first;
+    EXPECT_EQ(shelves[1]->TitleText()->Color(), titleColour(1));
+    EXPECT_GE(Contrast(shelves[1]->TitleText()->Color(), Qt::white), READABLE);
 }
 
 } // namespace

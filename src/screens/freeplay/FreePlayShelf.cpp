@@ -5,6 +5,7 @@
 #include "learners/account/Profile.h"
 #include "screens/world/WorldUtils.h"
 #include "toolkit/hierarchy/SceneObjectExtensions.h"
+#include "toolkit/utils/ColourExtensions.h"
 
 namespace Quillby {
 
@@ -25,12 +26,12 @@ void FreePlayShelf::AddItems(const ContentList& items, const CourseDefinition& c
             element = AddElement(item, item->displayText);
             element->SetBackgroundColor(book->coverColor);
             SetTitleText(item->parentUnitIdentifier, Get(Text::Books), Get(Text::BonusBooks));
-            titleText->SetColor(book->coverColor);
+            titleText->SetColor(ColourExtensions::Readable(book->coverColor, Qt::white));
         } else if (item->ContentType() == ContentType::Video) {
             element = AddElement(item, item->displayText);
             element->SetBackgroundColor(videoColor);
             SetTitleText(item->parentUnitIdentifier, Get(Text::Music), Get(Text::BonusMusic));
-            titleText->SetColor(videoColor);
+            titleText->SetColor(ColourExtensions::Readable(videoColor, Qt::white));
         } else {
             element = AddElement(item, {});
             element->SetLocked(!profile.gameRoomVisible);

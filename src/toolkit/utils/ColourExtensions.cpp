@@ -1,0 +1,34 @@
+#include "toolkit/utils/ColourExtensions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quillby::ColourExtensions {
+namespace {
+
+double Luminance(const QColor& colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+} // namespace
+
+double Contrast(const QColor& one, const QColor& other)
+{
+    const auto [dark, light] = std::minmax(Luminance(one), Luminance(other));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+QColor Readable(const QColor& colour, const QColor& background)
+{
+    QColor readable = colour.toHsv();
+    // Black is readable on any light background, so this ends readable.
+    while (Contrast(readable, background) < READABLE && readable.value() > 0)
+        readable = readable.darker(105);
+    return readable.toRgb();
+}
+
+} // namespace Quillby::ColourExtensions
