@@ -8,6 +8,7 @@
 #include "screens/world/pages/ZELWorldPageView.h"
 #include "support/CourseSketch.h"
 #include "support/Driver.h"
+#include "toolkit/utils/ColourExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,20 @@ TEST_F(WorldMap, TheIndicatorSlidesAndTheLadybirdFollowsThePage)
     EXPECT_NEAR(Find("Ladybird")->Position().x(), Find("Unit15")->Position().x(), 1);
     EXPECT_TRUE(IsOnScreen(Find("Moo_15_1_1")));
     EXPECT_FALSE(Find("PreviousWorldButton"));
+}
+
+TEST_F(WorldMap, TheIndicatorsNumbersReadOnTheirCirclesFinishedCurrentOrToCome)
+{
+    Given("MoonbeamDefinition", {"a", "a", "a", "a"}, "Moo_1_1_1 Moo_2_1_1");
+    Open();
+    for (const QString unit : {"Unit1", "Unit2", "Unit3", "Unit4"}) {
+        const SceneObject* circle = Find(unit);
+        ASSERT_TRUE(circle);
+        EXPECT_GE(ColourExtensions::Contrast(circle->GetComponentInChildren<Label>()->Color(),
+                                             circle->GetComponentInChildren<Picture>()->Color()),
+                  ColourExtensions::READABLE)
+            << qPrintable(unit);
+    }
 }
 
 TEST_F(WorldMap, ASpellingLessonResumesAtWhatIntroducesItsFirstUnfinishedGame)

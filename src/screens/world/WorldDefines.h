@@ -27,8 +27,9 @@ inline const QString WORLD_ANIM_LESSON_UNLOCKED = "lessonUnlocked";
 } // namespace Resources
 
 namespace Colors {
-inline const QColor WORLD_CIRCLE_ACTIVE = QColor::fromRgbF(0.909F, 0.463F, 0.686F);
-inline const QColor WORLD_CIRCLE_COMPLETE = QColor::fromRgbF(0.529F, 0.455F, 0.671F);
+// The palette's pink and purple, deep enough that their numbers read 4.5:1.
+inline const QColor WORLD_CIRCLE_ACTIVE = QColor::fromRgbF(0.69F, 0.35F, 0.52F);
+inline const QColor WORLD_CIRCLE_COMPLETE = QColor::fromRgbF(0.38F, 0.33F, 0.49F);
 inline const QColor WORLD_CIRCLE_INCOMPLETE = QColor::fromRgbF(0.827F, 0.831F, 0.843F);
 inline const QColor WORLD_TEXT_ACTIVE = Qt::white;
 inline const QColor WORLD_TEXT_COMPLETE = QColor::fromRgbF(0.957F, 0.82F, 0.275F);
