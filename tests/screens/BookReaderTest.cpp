@@ -6,6 +6,7 @@
 #include "engine/device/DataFolder.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Label.h"
+#include "screens/book/BookDefines.h"
 #include "screens/book/BookState.h"
 #include "screens/book/BookView.h"
 #include "support/BundleServer.h"
@@ -76,7 +77,8 @@ TEST_F(BookReader, WordsTurnRedOnTimeAndTheTextIsPlainAgainAfterwards)
     const double start = Time::UnscaledNow();
     const QStringList words = plain.split(' ');
     for (qsizetype count = 1; count <= words.size(); ++count) {
-        const QString lit = "<color=red>" + words.first(count).join(' ') + "</color>";
+        const QString lit =
+            Format("<color={0}>{1}</color>", BookDefines::READ_WORDS_COLOUR, words.first(count).join(' '));
         ASSERT_TRUE(StepUntil([&] { return PageText().startsWith(lit); }, 1)) << count;
         EXPECT_NEAR(Time::UnscaledNow() - start, times[count - 1], 1.5 * FRAME) << count;
     }

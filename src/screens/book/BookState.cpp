@@ -139,7 +139,8 @@ void BookState::HighlightWord()
     QStringList marked = words;
     if (currentWord < marked.size())
         marked[currentWord] += "</color>";
-    bookPages[bookView->Book()->CurrentPaper()]->text->SetText("<color=red>" + marked.join(WHITESPACE_CHAR));
+    bookPages[bookView->Book()->CurrentPaper()]->text->SetText(Format("<color={0}>", BookDefines::READ_WORDS_COLOUR) +
+                                                               marked.join(WHITESPACE_CHAR));
     ++currentWord;
     AwaitWord();
 }
