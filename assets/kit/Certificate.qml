@@ -34,7 +34,8 @@ Panel {
         width: root.width
         y: 96
         size: 66
-        color: Qt.darker(root.tone, 1.35)
+        // Deep enough to read 4.5:1 on the cream.
+        color: Qt.darker(root.tone, 1.4)
         text: Texts.get(root.reading ? "Rewards.Reader" : "Rewards.ABCS")
     }
 
