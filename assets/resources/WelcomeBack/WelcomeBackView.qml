@@ -14,7 +14,18 @@ SceneObject {
 
     Backdrop { place: "meadow"; mood: "morning"; sun: false }
     Heading { anchors.horizontalCenter: parent.horizontalCenter; y: 112; size: 58; text: Texts.get("WelcomeBackView.Title") }
-    LayoutGroup { id: entries; y: 212; width: root.width; height: 400; spacing: 32 }
+    // Upright, three cards are wider than the screen, so they go in rows.
+    LayoutGroup {
+        id: entries
+
+        readonly property bool portrait: root.height > root.width
+
+        y: 212
+        width: root.width
+        height: portrait ? 832 : 400
+        spacing: 32
+        flow: portrait ? LayoutGroup.Wrap : LayoutGroup.Horizontal
+    }
 
     Meerkat {
         id: meerkat
