@@ -25,7 +25,7 @@ GameScene {
         game: game; loop: loop; backgroundAudio: scene.music
         content: kitchen
         defaultScreenRatio: 1.55
-        tabletScreenRatio: 1.35
+        tabletScreenRatio: 1.3
     }
 
     PlainGame { id: game; activity: activity; hero: cook }
