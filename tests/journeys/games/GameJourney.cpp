@@ -118,8 +118,9 @@ QStringList FindShortfalls()
     return found;
 }
 
-/// Looks for what falls short at each question, and at the first in each shape of screen. When screenshots are wanted,
-/// also keeps pictures of those first ones, of its first payoff at three moments, and of its last question.
+/// Looks for what falls short at each question on the narrowest screen, and at the first in each shape. When
+/// screenshots are wanted, also keeps pictures of those first ones, of its first payoff at three moments, and of its
+/// last question.
 class Photographer {
 public:
     explicit Photographer(QString name) : name(std::move(name)) {}
@@ -127,7 +128,12 @@ public:
     void Turn()
     {
         if (std::exchange(hasSeenQuestion, true)) {
+            // The narrowest screen is where a later deal is likeliest to leave the window.
+            Driver::Resize({1024, 768});
+            Driver::Step(2);
             shortfalls << FindShortfalls();
+            Driver::Resize({1365, 768});
+            Driver::Step(2);
             if (isWanted)
                 Driver::Screenshot(name + "-6-last");
             return;
