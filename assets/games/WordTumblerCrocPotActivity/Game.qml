@@ -120,7 +120,7 @@ GameScene {
                     Drum { id: rightDrum; reel: rightReel; solved: loop.solved }
                 }
             }
-            Crocodile { id: cook; x: -6; y: 120; height: 330; hat: "chef"; talking: scene.speaking }
+            Crocodile { id: cook; x: -14; y: 120; height: 330; hat: "chef"; talking: scene.speaking }
         }
 
         Grip { id: leftReel; over: leftDrum; parts: loop.leftWordsArray ?? [] }
