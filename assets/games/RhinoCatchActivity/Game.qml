@@ -131,13 +131,13 @@ GameScene {
         Crate { id: first }
         Crate { id: second }
         Crate { id: third }
-        Picture { x: -12; y: 128; width: 190; blocksInput: true; source: "housing.svg" }
-        Picture { x: 846; y: 128; width: 190; blocksInput: true; localScale: Qt.vector3d(-1, 1, 1); source: "housing.svg" }
+        Picture { x: 2; y: 128; width: 190; blocksInput: true; source: "housing.svg" }
+        Picture { x: 832; y: 128; width: 190; blocksInput: true; localScale: Qt.vector3d(-1, 1, 1); source: "housing.svg" }
 
         SceneObject {
             id: team
 
-            x: 130; y: 450; width: 790; height: 240
+            x: 146; y: 450; width: 790; height: 240
 
             Picture { y: 150; width: 500; source: "wagon.svg" }
             Wheel { x: 40; y: 160; width: 76; turning: loop.hauling }

@@ -77,12 +77,12 @@ GameScene {
             Confetti { id: confetti; parent: giraffe.head; anchors.centerIn: parent; count: 24; speed: 520 }
         }
 
-        SlideArrows { x: 206; y: 474; zone: gap }
-        DropSpot { id: gap; x: 296; y: 290; width: 180; height: 180; radius: 90; hitMargin: 50 }
+        SlideArrows { x: 192; y: 474; zone: gap }
+        DropSpot { id: gap; x: 280; y: 290; width: 180; height: 180; radius: 90; hitMargin: 50 }
         Answer {
             id: ending
 
-            x: 468; y: 290; width: 275; height: 180
+            x: 450; y: 290; width: 275; height: 180
             art: Qt.resolvedUrl("long-ring.svg")
             text: loop.remainingLetters
             lively: false
@@ -93,7 +93,7 @@ GameScene {
         Answer {
             id: ring
 
-            x: 46; y: 290; width: 180; height: 180
+            x: 40; y: 290; width: 180; height: 180
             tile.width: 112; tile.height: 112; tile.radius: 54
             tileOffset: 2
             letterSize: 84

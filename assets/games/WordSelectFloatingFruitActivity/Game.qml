@@ -10,6 +10,8 @@ GameScene {
 
     place: "pond"
     backdrop.dressed: false
+    // Clear of the stars at 4:3.
+    backdrop.sunAcross: 0.7
     tune: "pond"
 
     WordSelectFloatingFruitActivity { id: activity; game: game; loop: loop; backgroundAudio: scene.music }

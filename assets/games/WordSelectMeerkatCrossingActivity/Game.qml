@@ -64,8 +64,8 @@ GameScene {
 
     Stage {
         Rectangle { x: 200; y: 400; width: 624; height: 170; color: "#b4e5f6" }
-        Prop { kind: "tree"; across: 0; offset: -40; lift: 424; height: 300 }
-        Prop { kind: "blossomTree"; across: 1; offset: 60; lift: 424; height: 290 }
+        Prop { kind: "tree"; across: 0; offset: -84; lift: 424; height: 200 }
+        Prop { kind: "blossomTree"; across: 1; offset: 84; lift: 424; height: 196 }
         Picture { x: -392; y: 322; width: 700; height: 260; preserveAspect: false; source: "bank.svg" }
         Picture {
             x: 716; y: 322; width: 700; height: 260

@@ -65,7 +65,7 @@ GameScene {
 
     Stage {
         Prop { kind: "rainbow"; lift: 300; height: 300; opacity: 0.55 }
-        Rectangle { x: 392; y: 716; width: 240; height: 22; radius: 11; color: "#22000000" }
+        Picture { x: 392; y: 712; width: 240; source: "shadow.svg" }
         Puff { id: dust; x: 412; y: 720; width: 200 }
 
         SceneObject {

@@ -25,7 +25,7 @@ GameScene {
         game: game; loop: loop; backgroundAudio: scene.music
         content: kitchen
         defaultScreenRatio: 1.55
-        tabletScreenRatio: 1.35
+        tabletScreenRatio: 1.3
     }
 
     PlainGame { id: game; activity: activity; hero: cook }
@@ -120,7 +120,7 @@ GameScene {
                     Drum { id: rightDrum; reel: rightReel; solved: loop.solved }
                 }
             }
-            Crocodile { id: cook; x: -6; y: 120; height: 330; hat: "chef"; talking: scene.speaking }
+            Crocodile { id: cook; x: -14; y: 120; height: 330; hat: "chef"; talking: scene.speaking }
         }
 
         Grip { id: leftReel; over: leftDrum; parts: loop.leftWordsArray ?? [] }

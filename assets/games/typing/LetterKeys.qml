@@ -74,7 +74,8 @@ CanvasGroup {
 
                 objectName: "DoneKey"
                 width: 240
-                color: "#3f9d4e"
+                // Dark enough for its white word to read at 4.5:1.
+                color: "#2e7d3a"
 
                 Row {
                     anchors.centerIn: parent

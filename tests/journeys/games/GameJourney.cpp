@@ -1,5 +1,6 @@
 #include "journeys/games/GameJourney.h"
 
+#include "activities/games/spelling/TypeOnScreenKeyboard.h"
 #include "activities/host/ActivityCelebrationView.h"
 #include "activities/host/ActivityView.h"
 #include "content/ContentManager.h"
@@ -7,10 +8,13 @@
 #include "core/router/Router.h"
 #include "core/startup/Singleton.h"
 #include "engine/async/FrameLoop.h"
+#include "engine/scene/Camera.h"
+#include "engine/ui/Label.h"
 #include "learners/account/IncorrectWord.h"
 #include "learners/account/Profile.h"
 #include "learners/progress/ProfileExtension.h"
 
+#include <QFontMetricsF>
 #include <gmock/gmock.h>
 
 namespace Quillby {
@@ -62,24 +66,88 @@ QStringList RecordedMisses(const Profile& learner)
     return words;
 }
 
-/// Keeps pictures of a game, when screenshots are wanted: its first question at each shape of screen, its first payoff
-/// at three moments, and its last question.
+/// The pixel size that a label's letters are drawn at, once shrunk to fit, in units of the world; and whether they were
+/// cut short all the same.
+std::pair<qreal, bool> DrawnLetters(const Label& label)
+{
+    const auto children = label.childItems();
+    const auto drawing = std::ranges::find_if(children, [](const QQuickItem* item) {
+        return std::string_view(item->metaObject()->className()) == "QQuickText";
+    });
+    if (drawing == children.end() || label.height() <= 0)
+        return {0, false};
+    const qreal lines = std::max(1, (*drawing)->property("lineCount").toInt());
+    const qreal fitted = label.Font().pixelSize() * (*drawing)->property("contentHeight").toReal() /
+                         (lines * QFontMetricsF(label.Font()).height());
+    return {fitted * label.WorldRect().height() / label.height(), (*drawing)->property("truncated").toBool()};
+}
+
+/// What falls short in the choices a child has now: each is at least 112 units square with its hit margin, or 88 for a
+/// key, and wholly in the window; and its letters are at least 56 units high and never cut short.
+QStringList FindShortfalls()
+{
+    constexpr qreal SMALLEST_ANSWER = 112;
+    constexpr qreal SMALLEST_KEY = 88;
+    constexpr qreal SMALLEST_LETTERS = 56;
+    const Vector2 view = Camera::Size();
+    const QRectF window{-view.x() / 2, -view.y() / 2, view.x(), view.y()};
+    QStringList found;
+    for (const Sight::Thing& choice : Sight::Choices()) {
+        const QRectF rect = choice.object->WorldRect();
+        const qreal scale = rect.height() / std::max<qreal>(1, choice.object->height());
+        const qreal margin = 2 * scale * choice.object->property("hitMargin").toReal();
+        const QString name = Format("\"{0}\" at {1}", choice.text, static_cast<int>(view.x()));
+        // Ten keys of a row must fit a 4:3 screen, so they are held to the size of a child's other buttons.
+        const bool isKey = choice.object->GetComponentInParent<TypeOnScreenKeyboard>() != nullptr;
+        if (std::min(rect.width(), rect.height()) + margin < (isKey ? SMALLEST_KEY : SMALLEST_ANSWER) - 0.5)
+            found << Format("{0} is {1}x{2}", name, qRound(rect.width() + margin), qRound(rect.height() + margin));
+        if (!window.contains(rect.adjusted(1, 1, -1, -1)))
+            found << name + " leaves the window";
+        for (const Label* label : choice.object->GetComponentsInChildren<Label>()) {
+            // A key's word, such as "Done", stands beside its icon rather than being read.
+            if (!label->IsShown() || label->PlainText().isEmpty() || !Driver::IsOnScreen(label) ||
+                (isKey && label->PlainText().size() > 1))
+                continue;
+            const auto [size, isCut] = DrawnLetters(*label);
+            if (size < SMALLEST_LETTERS - 0.5)
+                found << Format("{0} has letters of {1}", name, qRound(size));
+            if (isCut)
+                found << name + " is cut short";
+        }
+    }
+    return found;
+}
+
+/// Looks for what falls short at each question on the narrowest screen, and at the first in each shape. When
+/// screenshots are wanted, also keeps pictures of those first ones, of its first payoff at three moments, and of its
+/// last question.
 class Photographer {
 public:
     explicit Photographer(QString name) : name(std::move(name)) {}
 
     void Turn()
     {
-        if (!isWanted)
+        if (std::exchange(hasSeenQuestion, true)) {
+            // The narrowest screen is where a later deal is likeliest to leave the window.
+            Driver::Resize({1024, 768});
+            Driver::Step(2);
+            shortfalls << FindShortfalls();
+            Driver::Resize({1365, 768});
+            Driver::Step(2);
+            if (isWanted)
+                Driver::Screenshot(name + "-6-last");
             return;
-        if (std::exchange(hasSeenQuestion, true))
-            return Driver::Screenshot(name + "-6-last");
+        }
         for (const auto& [suffix, width] : {std::pair{"-1-narrow", 1024}, {"-1-wide", 1707}, {"-2-question", 1365}}) {
             Driver::Resize({width, 768});
             Driver::Step(2);
-            Driver::Screenshot(name + suffix);
+            shortfalls << FindShortfalls();
+            if (isWanted)
+                Driver::Screenshot(name + suffix);
         }
     }
+
+    const QStringList& Shortfalls() const { return shortfalls; }
 
     /// Call as the pupil waits.
     void Glance(int litStars)
@@ -94,6 +162,7 @@ private:
     QString name;
     std::optional<double> wonAt;
     int payoffShots = 0;
+    QStringList shortfalls;
     bool hasSeenQuestion = false;
     bool isWanted = qEnvironmentVariableIsSet("QUILLBY_SCREENSHOTS");
 };
@@ -138,6 +207,8 @@ void GameJourney::Play(Pupil::Manner manner)
             photographer->Turn();
     });
 
+    if (photographer)
+        EXPECT_THAT(photographer->Shortfalls(), testing::IsEmpty());
     WaitFor<ActivityCelebrationView>();
     EXPECT_EQ(bar->StarCount(), config->wordCount);
     EXPECT_EQ(bar->LitStarCount(), bar->StarCount());
