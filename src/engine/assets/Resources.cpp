@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/async/FrameLoop.h"
-#include "engine/async/Waits.h"
 #include "engine/base/Log.h"
 
 #include <QCoreApplication>
@@ -98,12 +97,6 @@ Template* LoadTemplate(const QString& path)
         cached = url.isEmpty() ? nullptr : new Template(qml, url, qml);
     }
     return cached;
-}
-
-Task<Template*> LoadTemplateAsync(QString path)
-{
-    co_await NextFrame();
-    co_return LoadTemplate(path);
 }
 
 QObject* LoadAsset(const QString& path)
