@@ -99,24 +99,6 @@ Template* LoadTemplate(const QString& path)
     return cached;
 }
 
-QObject* LoadAsset(const QString& path)
-{
-    static QHash<QString, QPointer<QObject>> assets;
-    if (QObject* cached = assets.value(path))
-        return cached;
-    Template* source = LoadTemplate(path);
-    QObject* asset = source && source->isReady() ? source->create() : nullptr;
-    if (asset) {
-        asset->setParent(source);
-        if (asset->objectName().isEmpty())
-            asset->setObjectName(path.section('/', -1));
-        assets[path] = asset;
-    } else if (source) {
-        Log::Error("Cannot load {}: {}", path, source->errorString().trimmed());
-    }
-    return asset;
-}
-
 std::shared_ptr<Template> CompileTemplate(const QUrl& url)
 {
     QQmlEngine* qml = &Engine::Instance().Qml();
