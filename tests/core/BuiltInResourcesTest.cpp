@@ -22,6 +22,7 @@
 #include "core/startup/BootstrapView.h"
 #include "core/tools/DebugActivityInfoView.h"
 #include "engine/assets/AssetJson.h"
+#include "engine/assets/BundleManifest.h"
 #include "learners/account/AccountDefines.h"
 #include "learners/screens/AddProfileView.h"
 #include "learners/screens/AvatarListConfig.h"
@@ -226,6 +227,7 @@ TEST(BuiltInResources, EveryConfigurationIsThereAndHoldsOnlyWhatItsRecordReads)
          UnreadFields<AvatarListConfig>(AccountDefines::Resources::AVATAR_LIST)},
         {ReviewResourceDefines::WORD_COUNT_CONFIG,
          UnreadFields<ReviewWordCountConfig>(ReviewResourceDefines::WORD_COUNT_CONFIG)},
+        {BundleManifest::RESOURCE_PATH, UnreadFields<BundleManifest>(BundleManifest::RESOURCE_PATH)},
     };
     for (const auto& [path, unread] : cases)
         EXPECT_EQ(unread, QStringList{}) << path.toStdString();
@@ -235,6 +237,7 @@ TEST(BuiltInResources, EveryConfigurationIsThereAndHoldsOnlyWhatItsRecordReads)
     for (const QString& path : reusable)
         EXPECT_NO_THROW(AssetJson::LoadResource<ActivityConfig>(path)) << path.toStdString();
     EXPECT_FALSE(Resources::LoadJson("DebugMenu/EmailAddresses")["emails"].toArray().isEmpty());
+    EXPECT_FALSE(AssetJson::LoadResource<BundleManifest>(BundleManifest::RESOURCE_PATH)->bundles.empty());
 }
 
 bool Exists(const QUrl& file)
