@@ -142,6 +142,7 @@ TEST_F(CourseMapJourney, ADownloadThatFailsHalfWayReturnsToTheMapAndLaterGoesOn)
         BundleStore::Instance().Open(*manifest, backend.Url() + "/bundles/", DataFolder::CachePath() + "/bundles");
     };
 
+    AllowError("does not match the manifest");
     openStore(items[1]);
     Tap(items[0]);
     WaitFor("That didn't load");

@@ -164,6 +164,7 @@ TEST_F(FreePlay, AFailedDownloadLeadsBackToTheSameShelf)
     EnterFromHome("Library");
     const auto manifest = AssetJson::LoadResource<BundleManifest>(BundleManifest::RESOURCE_PATH);
     BundleStore::Instance().Open(*manifest, backend.Url() + "/nowhere/", DataFolder::CachePath() + "/bundles");
+    AllowFailedRequests();
 
     const Vector2 place = Driver::CentreOf(Item(book));
     Driver::Tap(place);

@@ -108,6 +108,7 @@ TEST_F(Home, NewLearnersKeepTheirNamesAndCoursesAndANamesakeIsNotMixedUp)
         EXPECT_FALSE(Driver::Find("BackButton"));
 
         GoOffline();
+        AllowError("Unable to create profile");
         Fill("NameField", name);
         ScreenshotEveryShape("new-learner");
         Tap("Add learner");

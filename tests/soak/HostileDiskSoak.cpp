@@ -72,6 +72,8 @@ protected:
 TEST_F(HostileDisk, ADamagedFileCostsNoMoreThanItHeld)
 {
     AllowError("is unreadable");
+    AllowError("it is kept as");
+    AllowError("cannot be unsealed");
     const int rounds = Rounds(2);
     // The first run only fills the data folder.
     for (int round = 0; round <= rounds; ++round) {
@@ -107,6 +109,7 @@ TEST_F(HostileDisk, ADamagedFileCostsNoMoreThanItHeld)
 TEST_F(HostileDisk, AFullDiskSpoilsNoFileAndTheNextSaveCatchesUp)
 {
     AllowError("Cannot save");
+    AllowError("could not be stored");
     Launch();
     const int rounds = Rounds(3);
     for (int round = 0; round < rounds && !HasFailure(); ++round) {

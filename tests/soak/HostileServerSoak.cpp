@@ -189,6 +189,7 @@ TEST_F(HostileServer, AFinishedItemIsKeptWithoutADialog)
 
 TEST_F(HostileServer, ASpoiltBundleIsRefusedAndNeverCached)
 {
+    AllowError("was not downloaded");
     ForEachFault({"/bundles/"}, [this](const Fault&) {
         const auto course = Singleton::Get().Content().GetDefinitionByType<AbcDefinition>();
         const auto book = dice.Pick(course->GetBookDefinitions());

@@ -58,14 +58,15 @@ void Journey::TearDown()
 
 void Journey::CheckLog() const
 {
-    static const QRegularExpression qmlWarning(R"(\.qml\b|\bQML\b)");
     QStringList problems = log.Texts(LogLevel::Error);
     // A failed request logs three errors: its address, the status and the reply.
     for (qsizetype index = problems.size() - 3; allowsFailedRequests && index >= 0; --index) {
         if (problems.value(index).startsWith("http://127.0.0.1:"))
             problems.remove(index, std::min<qsizetype>(3, problems.size() - index));
     }
-    problems += log.Problems().filter(qmlWarning);
+    problems += log.Warnings();
+    if (allowsFailedRequests)
+        problems.removeIf([](const QString& text) { return text.contains(" was not downloaded: "); });
     problems.removeDuplicates();
     for (const QString& allowed : allowedErrors)
         problems.removeIf([&](const QString& text) { return text.contains(allowed); });

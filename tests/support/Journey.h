@@ -23,8 +23,8 @@ struct Profile;
 ///         WaitFor<WorldState>();
 ///     }
 ///
-/// A step that cannot be taken ends the test, and says what was on screen. A journey also fails on any error or QML
-/// warning that it did not expect, and on a password or token in the log or the data folder.
+/// A step that cannot be taken ends the test, and says what was on screen. A journey also fails on any warning or error
+/// that it did not expect, and on a password or token in the log or the data folder.
 class Journey : public testing::Test {
 public:
     /// Of the accounts that the Given steps make.
@@ -95,9 +95,9 @@ public:
 
     static std::shared_ptr<Profile> ActiveLearner();
 
-    /// Lets errors and QML warnings that hold `fragment` pass.
+    /// Lets warnings and errors that hold `fragment` pass.
     void AllowError(const QString& fragment) { allowedErrors << fragment; }
-    /// Lets pass what is logged of requests that the backend refused or never got.
+    /// Lets pass what is logged of requests that the backend refused or never got, downloads among them.
     void AllowFailedRequests() { allowsFailedRequests = true; }
     /// Stops the backend, and allows failed requests.
     void GoOffline();

@@ -25,6 +25,16 @@ public:
 
     /// Warnings and worse.
     QStringList Problems() const { return Texts(LogLevel::Warning); }
+    /// Warnings alone.
+    QStringList Warnings() const
+    {
+        QStringList texts;
+        for (const LogMessage& message : messages) {
+            if (message.level == LogLevel::Warning)
+                texts << message.text;
+        }
+        return texts;
+    }
     bool Contains(const QString& fragment) const { return !Texts().filter(fragment).isEmpty(); }
     void Clear() { messages.clear(); }
 

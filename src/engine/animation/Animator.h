@@ -43,7 +43,6 @@ public:
     /// Setting the same value again replays a clip that it chose and that has since been left.
     Q_INVOKABLE void SetInteger(const QString& name, int value);
     Q_INVOKABLE void SetFloat(const QString& name, float value);
-    bool GetBool(const QString& name) const { return GetFloat(name) != 0; }
     int GetInteger(const QString& name) const { return static_cast<int>(GetFloat(name)); }
     float GetFloat(const QString& name) const;
 

@@ -33,7 +33,6 @@ public:
     Bundle(BundleInfo info, QUrl source, QString cacheFile, QString root);
 
     const BundleInfo& Info() const { return info; }
-    const QString& CacheFile() const { return cacheFile; }
     QUrl EntryUrl() const;
 
     /// Goes by the file's size alone; damage shows when it is mounted, and it is then fetched again.

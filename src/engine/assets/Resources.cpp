@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/async/FrameLoop.h"
-#include "engine/async/Waits.h"
 #include "engine/base/Log.h"
 
 #include <QCoreApplication>
@@ -98,30 +97,6 @@ Template* LoadTemplate(const QString& path)
         cached = url.isEmpty() ? nullptr : new Template(qml, url, qml);
     }
     return cached;
-}
-
-Task<Template*> LoadTemplateAsync(QString path)
-{
-    co_await NextFrame();
-    co_return LoadTemplate(path);
-}
-
-QObject* LoadAsset(const QString& path)
-{
-    static QHash<QString, QPointer<QObject>> assets;
-    if (QObject* cached = assets.value(path))
-        return cached;
-    Template* source = LoadTemplate(path);
-    QObject* asset = source && source->isReady() ? source->create() : nullptr;
-    if (asset) {
-        asset->setParent(source);
-        if (asset->objectName().isEmpty())
-            asset->setObjectName(path.section('/', -1));
-        assets[path] = asset;
-    } else if (source) {
-        Log::Error("Cannot load {}: {}", path, source->errorString().trimmed());
-    }
-    return asset;
 }
 
 std::shared_ptr<Template> CompileTemplate(const QUrl& url)

@@ -4,7 +4,6 @@
 // assets/resources together with what the content builder generates.
 
 #include "engine/async/Event.h"
-#include "engine/async/Task.h"
 #include "engine/base/Types.h"
 
 #include <QJsonDocument>
@@ -37,16 +36,6 @@ std::optional<QString> LoadText(const QString& path);
 QJsonDocument LoadJson(const QString& path);
 /// Compiled once and kept. A broken template is returned all the same: instantiating it says what is wrong.
 Template* LoadTemplate(const QString& path);
-/// Resumes in a later frame.
-Task<Template*> LoadTemplateAsync(QString path);
-/// A configuration asset: the object that a QML file describes, made once and kept. A broken file is logged.
-QObject* LoadAsset(const QString& path);
-template <class T>
-T* Load(const QString& path)
-{
-    return qobject_cast<T*>(LoadAsset(path));
-}
-
 /// A template from outside the built-in resources. Its instances may outlive it.
 std::shared_ptr<Template> CompileTemplate(const QUrl& url);
 

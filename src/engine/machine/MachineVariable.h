@@ -16,8 +16,6 @@ public:
     MachineVariable() = default;
     MachineVariable(QObject* machine, QMetaProperty property);
 
-    bool IsBound() const { return !machine.isNull(); }
-
     /// Invalid while an object or array variable has never been given a value.
     QVariant Value() const;
     void SetValue(const QVariant& value) const;

@@ -68,7 +68,6 @@ public:
     /// From 0 to 1. A download of unknown size stays at 0 until it is done.
     float DownloadProgress() const { return downloadProgress; }
     float UploadProgress() const { return uploadProgress; }
-    qint64 DownloadedBytes() const { return downloadedBytes; }
 
 private:
     enum class State { Unsent, InFlight, Done };

@@ -32,7 +32,6 @@ public:
     void SetOptions(QList<DropdownOption> list);
     void SetOptionTexts(const QStringList& texts);
     void AddOptions(const QStringList& texts);
-    void ClearOptions() { SetOptions({}); }
 
     /// The index of the chosen option.
     int Value() const { return value; }

@@ -36,6 +36,17 @@ MapTemplates TemplatesFor(const CourseDefinition& course)
     }
 }
 
+/// The course of that class, or null: a catalogue may hold a single course, so a missing neighbour is no fault.
+template <class Course>
+std::shared_ptr<CourseDefinition> Neighbour(const ContentManager& content)
+{
+    for (const auto& course : content.CourseDefinitions()) {
+        if (std::dynamic_pointer_cast<Course>(course))
+            return course;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Task<> WorldController::Initialize(Args arguments)
@@ -101,9 +112,9 @@ void WorldController::WireCourseButtons()
     std::shared_ptr<CourseDefinition> nextCourse;
     std::shared_ptr<CourseDefinition> previousCourse;
     if (std::dynamic_pointer_cast<AbcDefinition>(args.course))
-        nextCourse = content.GetDefinitionByType<MoonbeamDefinition>();
+        nextCourse = Neighbour<MoonbeamDefinition>(content);
     else if (std::dynamic_pointer_cast<MoonbeamDefinition>(args.course))
-        previousCourse = content.GetDefinitionByType<AbcDefinition>();
+        previousCourse = Neighbour<AbcDefinition>(content);
 
     const auto leadTo = [this](Button* button, const std::shared_ptr<CourseDefinition>& course, int page) {
         if (button)

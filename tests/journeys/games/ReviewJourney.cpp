@@ -185,6 +185,7 @@ TEST_F(ReviewJourney, WhatCannotBePlayedShowsTheDialogAndGoesBackWithoutCompleti
     expectFailure();
 
     // Each game teaches its letter, but has no pictures: whichever step comes first cannot be dealt.
+    AllowError("Not enough words");
     const auto wordless = LoadReview();
     wordless->letterMatchingConfigs.clear();
     for (const auto& game : wordless->Configs())
