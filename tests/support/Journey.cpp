@@ -16,7 +16,6 @@
 
 #include <QDirIterator>
 #include <QQuickWindow>
-#include <QRegularExpression>
 
 namespace Quillby {
 namespace {
