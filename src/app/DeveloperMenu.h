@@ -2,8 +2,8 @@
 
 namespace Quillby {
 
-/// Places the debug menu's summoner in the scene. The menu is built, with an action for each of the developer's screens,
-/// when it is first summoned.
+/// Places the debug menu's summoner in the scene. The menu, with an action for each of the developer's screens, is
+/// built when it is first summoned.
 void PlaceDeveloperMenu();
 
 } // namespace Quillby
