@@ -2,7 +2,8 @@
 
 namespace Quillby {
 
-/// Places the debug menu in the scene, with an action for each of the developer's screens.
+/// Places the debug menu's summoner in the scene. The menu, with an action for each of the developer's screens, is
+/// built when it is first summoned.
 void PlaceDeveloperMenu();
 
 } // namespace Quillby

@@ -30,11 +30,15 @@ TEST_F(Journey, NoPageOfTheDebugMenuShowsASecret)
                 << label->Text().toStdString();
     };
 
+    // The menu is built when first summoned, and its log goes back to the start.
+    Log::Info("A line from before the menu");
     Summon();
     Log::Info("The last line");
     for (const char* step :
          {"Log", "The last line", "Report by email", "Information", "Device", "Inspector", "Scene", "Main"}) {
         Tap(step);
+        if (step == QString("Log"))
+            EXPECT_NE(Driver::FindText("A line from before the menu"), nullptr);
         expectNoSecret();
     }
     const SceneObject* field = Driver::Find("PasswordField");

@@ -14,6 +14,7 @@
 #include "core/tasks/ProfileTasks.h"
 #include "core/tasks/SessionTasks.h"
 #include "engine/Engine.h"
+#include "engine/assets/Resources.h"
 #include "engine/async/Waits.h"
 #include "engine/base/Log.h"
 #include "engine/device/CrashReports.h"
@@ -81,6 +82,7 @@ Task<> Main::Initialize()
     services.Router().Initialize(Object());
     CustomDeepLinkManager::Initialize();
     bar->CompleteProgress();
+    ReleaseStartUpArt(bar);
 
     using DeepLinkResultExtensions::WasStateChanged;
     if (WasStateChanged(co_await CustomDeepLinkManager::TryProcessDeferredDeepLink()))
@@ -88,6 +90,15 @@ Task<> Main::Initialize()
     if (WasStateChanged(co_await CustomDeepLinkManager::TryHandleLaunchDeepLink()))
         co_return;
     co_await LaunchStateFlow();
+}
+
+/// The caches keep the start-up view's pictures until something sweeps them, which nothing else does before the first
+/// screen is left. Its drawing nodes go with the frame after it, so the sweep waits for that.
+Task<> Main::ReleaseStartUpArt(QPointer<BootstrapController> bar)
+{
+    co_await WaitUntil(Object(), [bar] { return !bar; });
+    co_await NextFrame();
+    Resources::UnloadUnusedAssets();
 }
 
 Task<> Main::LaunchStateFlow()

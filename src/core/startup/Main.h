@@ -5,6 +5,8 @@
 
 namespace Quillby {
 
+class BootstrapController;
+
 /// Starts the services behind the start-up bar and opens the first screen. Its object is the root of everything that
 /// the Router shows.
 class Main : public HierarchyBehaviour {
@@ -15,6 +17,7 @@ protected:
 
 private:
     Task<> Initialize();
+    Task<> ReleaseStartUpArt(QPointer<BootstrapController> bar);
     Task<> LaunchStateFlow();
     Task<> UpdateCoursePreference();
 };

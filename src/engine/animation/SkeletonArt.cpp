@@ -1,5 +1,6 @@
 #include "engine/animation/SkeletonArt.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 
 #include <QCache>
@@ -135,6 +136,22 @@ private:
     std::vector<std::pair<Piece, QString>> runs;
 };
 
+/// Kept within a budget, and swept of what no figure shows whenever unused assets are unloaded.
+QCache<QString, SkeletonArt::Raster>& Rasters()
+{
+    static auto* rasters = [] {
+        auto* kept = new QCache<QString, SkeletonArt::Raster>{KEPT_RASTER_BYTES};
+        Resources::OnUnloadUnused().Subscribe(Owner::App(), [kept] {
+            for (const QString& key : kept->keys()) {
+                if (kept->object(key)->image.isDetached())
+                    kept->remove(key);
+            }
+        });
+        return kept;
+    }();
+    return *rasters;
+}
+
 } // namespace
 
 std::shared_ptr<const SkeletonArt> SkeletonArt::Load(const QUrl& source, const QString& skin)
@@ -158,7 +175,7 @@ std::shared_ptr<const SkeletonArt> SkeletonArt::Load(const QUrl& source, const Q
 
 SkeletonArt::Raster SkeletonArt::Rasterise(size_t piece, qreal pixelsPerUnit) const
 {
-    static QCache<QString, Raster> rasters{KEPT_RASTER_BYTES};
+    QCache<QString, Raster>& rasters = Rasters();
     const QString rasterKey = Format("{} {} {}", key, piece, pixelsPerUnit);
     if (const Raster* kept = rasters.object(rasterKey))
         return *kept;

@@ -23,6 +23,12 @@ void DebugLogPage::Awake()
     Log::OnMessage().Subscribe(this, [this](const LogMessage& message) { pendingLogs.push_back(message); });
 }
 
+void DebugLogPage::Replay(std::vector<LogMessage> earlier)
+{
+    pendingLogs.insert(pendingLogs.begin(), std::make_move_iterator(earlier.begin()),
+                       std::make_move_iterator(earlier.end()));
+}
+
 void DebugLogPage::Update()
 {
     if (pendingLogs.empty())

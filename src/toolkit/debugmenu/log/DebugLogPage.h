@@ -32,6 +32,8 @@ class DebugLogPage : public AbstractDebugMenuTabPage {
 
 public:
     static QString GenerateEmailBody(const QString& log, const QString& stackTrace);
+    /// Puts what was logged before the page was made ahead of what it has heard since.
+    void Replay(std::vector<LogMessage> earlier);
 
 protected:
     void Awake() override;
