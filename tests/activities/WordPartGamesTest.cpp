@@ -308,6 +308,22 @@ TEST_F(Conveyor, ObjectsComeRoundAgainAndAPauseDoesNotCount)
     EXPECT_NEAR(XOf("c"), 200, 1);
 }
 
+TEST_F(Conveyor, TheStopAtATapIsAPauseLikeAnyOther)
+{
+    conveyor->SetupFallingObjects({"s", "t"}, true);
+    ASSERT_TRUE(Driver::StepUntil([&] { return Rider("a")->ActiveSelf(); }));
+    Rider("a")->Click();
+    Driver::Advance(2.5F);
+    ASSERT_THAT(reported, ElementsAre("s"));
+
+    Driver::Advance(3);
+    conveyor->Pause(false);
+    // "s" rides on from the line to the end and is due again at once.
+    Driver::Advance(2.5F);
+    EXPECT_TRUE(Rider("a")->ActiveSelf());
+    EXPECT_NEAR(XOf("a"), 50, 8);
+}
+
 TEST_F(Conveyor, ATappedObjectRidesAloneToTheLineAndIsReportedOnce)
 {
     for (const bool enabled : {false, true, false, true}) {

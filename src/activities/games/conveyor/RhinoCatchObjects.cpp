@@ -121,11 +121,13 @@ void RhinoCatchObjects::FallingObjectClick(Rider* rider)
     ReportTapAtLine();
 }
 
-/// The conveyor stops first, so that a handler may start it again.
+/// The conveyor stops first, so that a handler may start it again. The stop is a pause like any other: while it lasts,
+/// the wait for the next object does not run down.
 void RhinoCatchObjects::ReportTapAtLine()
 {
     if (!HasReached(*interactedWaitingObject, *minPositionTransformToInteract))
         return;
+    lastPauseTime = Time::Now();
     SetPaused(true);
     OnButtonClick.Raise(std::exchange(interactedWaitingObject, nullptr)->text->Text());
 }
