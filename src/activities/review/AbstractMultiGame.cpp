@@ -71,7 +71,11 @@ void AbstractMultiGame::InitializeNextActivity()
     currentAbstractActivity =
         SceneObjectExtensions::CreateChild<AbstractActivity>(gameRoot, currentEntry->AbstractActivity());
     currentAbstractActivity->OnComplete.Subscribe(this, &AbstractMultiGame::CompleteCurrentActivity);
-    currentAbstractActivity->OnProgress.Subscribe(this, [this](int /*currentIndex*/) { MultiGameProgress(); });
+    // A report of none is a sub-game starting a round of its own again: it lights no star of the chain's.
+    currentAbstractActivity->OnProgress.Subscribe(this, [this](int currentIndex) {
+        if (currentIndex > 0)
+            MultiGameProgress();
+    });
     currentAbstractActivity->OnAbandoned.Subscribe(this, [this] { Abandon(); });
 
     const auto config = AssetJson::LoadResource<ActivityConfig>(ReviewResourceDefines::REUSABLE_ACTIVITIES +

@@ -146,6 +146,20 @@ TEST_F(ReviewJourney, EachStepsMusicStartsOnceUnlessItIsMuted)
     EXPECT_EQ(tunesPlaying(), 1);
 }
 
+TEST_F(ReviewJourney, AStepThatStartsARoundOfItsOwnLightsNoStar)
+{
+    GivenSignedInFamily({BEGINNER});
+    Launch();
+    const ActivityView* bar = Open(REVIEW);
+    Driver::Advance(2);
+    AbstractActivity* step = Driver::FindAll<AbstractActivity>().last();
+    for (const int reported : {1, 0, 2}) {
+        step->Progress(reported);
+        Driver::Step(2);
+    }
+    EXPECT_EQ(bar->LitStarCount(), 2);
+}
+
 TEST_F(ReviewJourney, UnsupportedStepsAreDroppedAndWithNoneLeftItCompletes)
 {
     AllowError("Unsupported activity type");
