@@ -1,5 +1,7 @@
 #include "ContentBuilder.h"
 
+#include <QFileInfo>
+
 #include <cstdio>
 
 using namespace Quillby;
@@ -16,6 +18,12 @@ constexpr auto USAGE =
 int main(int argc, char** argv)
 {
     const QStringList arguments(argv + 1, argv + argc);
+    const bool isCommand = arguments.value(0) == "check" || arguments.value(0) == "build";
+    if (isCommand && arguments.size() >= 2 && !QFileInfo(arguments[1]).isDir()) {
+        // Otherwise every file that it would read is reported on its own, which hides the cause.
+        std::fprintf(stderr, "quillby-content: %s is not a folder\n", qUtf8Printable(arguments[1]));
+        return 1;
+    }
     try {
         QStringList problems;
         if (arguments.size() == 2 && arguments[0] == "check") {
