@@ -53,6 +53,27 @@ TEST(SkeletonTriggerAnimator, ANameTakesOneCallbackAtATimeAndIsFreeAgainInsideIt
                                                      "multiple callbacks for a trigger."));
 }
 
+TEST(SkeletonTriggerAnimator, KeepsOnlyAWaitThatAClipWillEnd)
+{
+    const LogRecorder log;
+    auto* figure = LoadFigure(R"(Clip { name: "Idle"; loop: true }
+                                 Clip { name: "Sulk"; when: "mood"; equals: 1; length: 0.5; hold: true })");
+    int calls = 0;
+    const Callback<> count{figure, [&] { ++calls; }};
+    EXPECT_FALSE(figure->SetTrigger("Nope", count));
+    EXPECT_FALSE(figure->SetTrigger("Nope", count));
+    EXPECT_FALSE(figure->SetInteger("mood", 2, count));
+    EXPECT_TRUE(figure->SetInteger("mood", 1, count));
+    Advance(0.8F);
+    EXPECT_EQ(calls, 1);
+    // "Sulk" holds its last pose, and the same value does not start it again.
+    EXPECT_FALSE(figure->SetInteger("mood", 1, count));
+    Advance(0.8F);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(log.Problems().filter("already waiting").size(), 0);
+    EXPECT_EQ(log.Problems().filter("answers the trigger \"Nope\"").size(), 2);
+}
+
 TEST(AnimationGlue, ClipsReachMachinesObjectsAndSounds)
 {
     const Lifetime lifetime;

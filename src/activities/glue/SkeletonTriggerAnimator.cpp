@@ -37,22 +37,34 @@ void SkeletonTriggerAnimator::SetInteger(const QString& integerName, int value)
 
 bool SkeletonTriggerAnimator::SetTrigger(const QString& trigger, Callback<> callback)
 {
-    const bool isAnswered = triggers.contains(trigger);
-    if (!isAnswered)
+    if (!animator)
+        return false;
+    // A callback that nothing would run is not kept, or it would refuse the next wait on the name.
+    if (!triggers.contains(trigger)) {
         Log::Error("No clip of \"{}\" answers the trigger \"{}\", which a game waits on.", Object()->Name(), trigger);
+        return false;
+    }
     if (!Register(trigger, std::move(callback)))
         return false;
     SetTrigger(trigger);
-    return isAnswered;
+    return true;
 }
 
 bool SkeletonTriggerAnimator::SetInteger(const QString& integerName, int value, Callback<> callback)
 {
+    // Only a clip that the value starts can end the wait. One already playing is not started again, and might be
+    // holding its last pose, so there is nothing to wait for then either.
+    const auto isStarted = [&](const Clip* clip) {
+        return clip->when == integerName && clip->equals == value && animator->CurrentClip(clip->layer) != clip->name;
+    };
+    if (!animator || integerName.isEmpty() || std::ranges::none_of(animator->Clips(), isStarted)) {
+        SetInteger(integerName, value);
+        return false;
+    }
     if (!Register(integerName, std::move(callback)))
         return false;
     SetInteger(integerName, value);
-    const auto isChosen = [&](const Clip* clip) { return clip->when == integerName; };
-    return animator && !integerName.isEmpty() && std::ranges::any_of(animator->Clips(), isChosen);
+    return true;
 }
 
 void SkeletonTriggerAnimator::TriggerExit(const QString& trigger)

@@ -20,7 +20,8 @@ public:
     void SetTrigger(const QString& trigger);
     void SetInteger(const QString& integerName, int value);
     /// While a callback is pending under the name, these two log a warning and do nothing else. They yield whether the
-    /// callback is going to run.
+    /// callback is going to run, and keep it only then: when a clip answers the trigger, or when the value starts a
+    /// clip that is not already playing.
     bool SetTrigger(const QString& trigger, Callback<> callback);
     bool SetInteger(const QString& integerName, int value, Callback<> callback);
 
