@@ -43,11 +43,13 @@ TEST_F(CharacterBehaviours, TheGazeFollowsThePointerUpToLengthOne)
 
 TEST_F(CharacterBehaviours, TheBlendRunsFromTheInitialPositionToTheReferenceAndIsZeroWithoutASpan)
 {
-    Author(R"(BlendValuesFromDistance { animator: brain; initialTransform: face; referenceTransform: goal
+    // Half way from the start to the goal, which are level.
+    Author(R"(SceneObject { id: start; anchoredPosition: Qt.vector2d(100, 0) }
+              BlendValuesFromDistance { animator: brain; initialTransform: start; referenceTransform: goal
                                         movingTransform: ball; shouldApplyY: true })");
-    scene->Find("Ball")->SetPosition({50, 80, 0});
+    scene->Find("Ball")->SetPosition({150, 80, 0});
     Step();
-    EXPECT_EQ(Floats(), Vector2(0.25F, 0));
+    EXPECT_EQ(Floats(), Vector2(0.5F, 0));
 }
 
 TEST_F(CharacterBehaviours, BlinksKeepComing)
