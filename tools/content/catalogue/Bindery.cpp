@@ -6,7 +6,7 @@ namespace Quillby {
 
 namespace {
 
-constexpr Narrator::Manner READING_ALOUD{.stretch = 1.2};
+constexpr Narrator::Manner READING_ALOUD{.stretch = 1.1};
 
 /// A word as the dictionary has it: no punctuation, no "'s", and no capital unless it is "I".
 QString Bare(QString token)

@@ -10,7 +10,7 @@ namespace Quillby {
 
 namespace {
 
-constexpr Narrator::Manner WORD_MANNER{.stretch = 1.1};
+constexpr Narrator::Manner WORD_MANNER{.stretch = 1};
 
 } // namespace
 
