@@ -109,6 +109,10 @@ TEST(AnimationGlue, AWiggleComesAfterEachSpellWithoutATouch)
     Tap(Vector2{});
     EXPECT_FALSE(StepUntil(wiggles, 2.8F));
     EXPECT_TRUE(StepUntil(wiggles, 0.4F));
+    Advance(1);
+    EXPECT_FLOAT_EQ(object->LocalEulerAngles().z(), 2) << "a wiggle ends at the resting tilt";
+    Advance(2.3F);
+    EXPECT_TRUE(wiggles()) << "and the next comes a spell after the last began";
     object->SetActive(false);
     Advance(0.2F);
     EXPECT_FALSE(wiggles());

@@ -12,8 +12,10 @@ namespace Quillby {
 void IdleWiggler::Awake()
 {
     startRotation = Object()->LocalEulerAngles();
+    // About the resting tilt, so that an object drawn askew comes back to it.
     const auto swing = [this](float turns) {
-        Object()->SetLocalEulerAngles({0, 0, std::sin(2 * std::numbers::pi_v<float> * turns) * angle});
+        Object()->SetLocalEulerAngles(startRotation +
+                                      Vector3{0, 0, std::sin(2 * std::numbers::pi_v<float> * turns) * angle});
     };
     wiggleAnimation = std::make_shared<CustomAnimation>(Callback<float>{this, swing}, 0, static_cast<float>(cycles),
                                                         duration, Ease::Sine::Out);
