@@ -7,6 +7,8 @@
 #include <QEasingCurve>
 #include <QPainter>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 
 namespace Quillby {
@@ -19,6 +21,42 @@ constexpr double BOUNCE_SECONDS = 0.5;
 constexpr double TAIL_SECONDS = 0.7;
 /// A figure starts to move this long before its word, so that it is there when the word is heard.
 constexpr double ANTICIPATION = 0.15;
+
+uint8_t Luma(QRgb pixel)
+{
+    return uint8_t(((66 * qRed(pixel) + 129 * qGreen(pixel) + 25 * qBlue(pixel) + 128) >> 8) + 16);
+}
+
+/// The frame in the encoder's own format, so that it has no conversion to make: BT.601 in studio range, each colour
+/// sample the mean of a square of four pixels. Both sides must be even.
+void ToYuv420(const QImage& frame, std::vector<uint8_t>& planes)
+{
+    const auto width = size_t(frame.width());
+    const auto height = size_t(frame.height());
+    planes.resize(width * height * 3 / 2);
+    uint8_t* luma = planes.data();
+    uint8_t* blue = luma + width * height;
+    uint8_t* red = blue + width * height / 4;
+    for (size_t y = 0; y < height; y += 2) {
+        const auto* top = reinterpret_cast<const QRgb*>(frame.constScanLine(int(y)));
+        const auto* bottom = reinterpret_cast<const QRgb*>(frame.constScanLine(int(y + 1)));
+        for (size_t x = 0; x < width; ++x) {
+            luma[y * width + x] = Luma(top[x]);
+            luma[(y + 1) * width + x] = Luma(bottom[x]);
+        }
+        for (size_t x = 0; x < width; x += 2) {
+            const auto sum = [&](int (*part)(QRgb)) {
+                return part(top[x]) + part(top[x + 1]) + part(bottom[x]) + part(bottom[x + 1]);
+            };
+            const int r = sum(qRed);
+            const int g = sum(qGreen);
+            const int b = sum(qBlue);
+            const size_t at = y / 2 * width / 2 + x / 2;
+            blue[at] = uint8_t(((-38 * r - 74 * g + 112 * b + 512) >> 10) + 128);
+            red[at] = uint8_t(((112 * r - 94 * g - 18 * b + 512) >> 10) + 128);
+        }
+    }
+}
 
 double Progress(double time, double start, double seconds)
 {
@@ -54,23 +92,46 @@ public:
         return track;
     }
 
-    QImage Frame(double time)
+    /// Paints the moment into the frame, which keeps its size from one call to the next, and answers whether it
+    /// changed. Most of a film is still: a frame like the one before is left as it is, and the figures at the back that
+    /// have kept their poses are painted once onto a copy of the backdrop rather than at every frame.
+    bool Paint(double time, QImage& frame)
     {
         size_t index = 0;
         while (index + 1 < timings.size() && timings[index + 1].start - ANTICIPATION <= time)
             ++index;
         const Film::Shot& shot = film.shots[index];
-        QImage frame = backdrop;
-        QPainter painter(&frame);
+        Moment moment{.shot = index};
         for (const Figure& figure : shot.figures)
-            easel.Paint(painter, figure, PoseOf(figure, index, time));
+            moment.poses.push_back(PoseOf(figure, index, time));
         if (!shot.caption.isEmpty()) {
             const Timing& timing = timings[index];
-            easel.PaintCaption(painter, shot.caption, std::ranges::count_if(timing.marks, [&](float mark) {
-                                   return timing.start + mark <= time;
-                               }));
+            moment.spoken =
+                std::ranges::count_if(timing.marks, [&](float mark) { return timing.start + mark <= time; });
         }
-        return frame;
+        if (moment == painted)
+            return false;
+
+        const size_t steady = painted.shot == index ? CommonLength(moment.poses, painted.poses) : 0;
+        if (layer.shot != index || layer.poses.size() > steady ||
+            !std::equal(layer.poses.begin(), layer.poses.end(), moment.poses.begin()))
+            layer = {};
+        if (steady > layer.poses.size()) {
+            layer = {.shot = index, .poses = {moment.poses.begin(), moment.poses.begin() + qsizetype(steady)}};
+            layer.picture = backdrop;
+            QPainter painter(&layer.picture);
+            for (size_t i = 0; i < steady; ++i)
+                easel.Paint(painter, shot.figures[i], moment.poses[i]);
+        }
+        const QImage& base = layer.poses.empty() ? backdrop : layer.picture;
+        std::memcpy(frame.bits(), base.constBits(), size_t(base.sizeInBytes()));
+        QPainter painter(&frame);
+        for (size_t i = layer.poses.size(); i < shot.figures.size(); ++i)
+            easel.Paint(painter, shot.figures[i], moment.poses[i]);
+        if (!shot.caption.isEmpty())
+            easel.PaintCaption(painter, shot.caption, moment.spoken);
+        painted = std::move(moment);
+        return true;
     }
 
 private:
@@ -85,6 +146,27 @@ private:
             return start + marks[size_t(std::clamp(cue < 0 ? count + cue : cue, 0, count - 1))] - ANTICIPATION;
         }
     };
+
+    /// All that decides how a frame looks.
+    struct Moment {
+        size_t shot = 0;
+        std::vector<Easel::Pose> poses;
+        qsizetype spoken = 0;
+
+        bool operator==(const Moment&) const = default;
+    };
+
+    /// The backdrop with the first figures of a shot painted on in their poses.
+    struct Layer {
+        size_t shot = 0;
+        std::vector<Easel::Pose> poses;
+        QImage picture;
+    };
+
+    static size_t CommonLength(const std::vector<Easel::Pose>& one, const std::vector<Easel::Pose>& other)
+    {
+        return size_t(std::ranges::mismatch(one, other).in1 - one.begin());
+    }
 
     bool IsIn(size_t shot, const Figure& figure) const
     {
@@ -136,13 +218,16 @@ private:
     QImage backdrop;
     std::vector<Timing> timings;
     Samples speech;
+    /// No frame has a shot past the last, so the first is always painted.
+    Moment painted{.shot = SIZE_MAX};
+    Layer layer;
 };
 
 void Render(const Film& film, const QString& path)
 {
     Screening screening(film);
     screening.Soundtrack().Save(path + ".wav");
-    const QString frames = QString("-f rawvideo -pix_fmt bgr0 -s %1x%2 -r %3 -i -")
+    const QString frames = QString("-f rawvideo -pix_fmt yuv420p -s %1x%2 -r %3 -i -")
                                .arg(film.size.width())
                                .arg(film.size.height())
                                .arg(FRAME_RATE);
@@ -152,9 +237,12 @@ void Render(const Film& film, const QString& path)
                                  .arg(2 * FRAME_RATE);
     Tool encoder("ffmpeg", QStringList{"-v", "error", "-filter_threads", "1"} + frames.split(' ') +
                                QStringList{"-i", path + ".wav"} + encoding.split(' ') + QStringList{path});
+    QImage frame(film.size, QImage::Format_RGB32);
+    std::vector<uint8_t> planes;
     for (int index = 0; index < screening.Length() * FRAME_RATE; ++index) {
-        const QImage frame = screening.Frame(double(index) / FRAME_RATE);
-        encoder.Feed({frame.constBits(), frame.sizeInBytes()});
+        if (screening.Paint(double(index) / FRAME_RATE, frame))
+            ToYuv420(frame, planes);
+        encoder.Feed({planes.data(), qsizetype(planes.size())});
     }
     encoder.Finish();
 }
@@ -165,7 +253,7 @@ Artifact Film::Plan(Workshop& workshop) const
 {
     Recipe recipe{.label = "the video " + name,
                   .suffix = "mp4",
-                  .settings = {"film 1", Easel::REVISION,
+                  .settings = {"film 2", Easel::REVISION,
                                QString("%1x%2 %3 %4").arg(size.width()).arg(size.height()).arg(lead).arg(musicGain)},
                   .inputs = {music},
                   .make = [film = *this](const QString& path) { Render(film, path); }};
