@@ -1,5 +1,6 @@
 #include "scenes/Film.h"
 
+#include "base/Files.h"
 #include "base/Tool.h"
 #include "media/Samples.h"
 #include "scenes/Easel.h"
@@ -10,12 +11,15 @@
 #include <cstdint>
 #include <cstring>
 #include <numbers>
+#include <optional>
 
 namespace Quillby {
 
 namespace {
 
 constexpr int FRAME_RATE = 20;
+/// A film is cut into a part for every so many shots, and the parts are of equal length.
+constexpr int SHOTS_A_PART = 3;
 constexpr double POP_SECONDS = 0.35;
 constexpr double BOUNCE_SECONDS = 0.5;
 constexpr double TAIL_SECONDS = 0.7;
@@ -66,7 +70,7 @@ double Progress(double time, double start, double seconds)
 /// A film with its times worked out, which paints any moment of it.
 class Screening {
 public:
-    explicit Screening(const Film& film) : film(film), easel(film.size), backdrop(easel.Paint(film.backdrop))
+    explicit Screening(const Film& film) : film(film)
     {
         double start = film.lead;
         for (const Film::Shot& shot : film.shots) {
@@ -79,6 +83,12 @@ public:
     }
 
     double Length() const { return speech.Length(); }
+    int FrameCount() const { return int(std::ceil(Length() * FRAME_RATE)); }
+    /// The frames of one part of the film, when it is cut into equal parts.
+    std::pair<int, int> FramesOf(int part, int parts) const
+    {
+        return {FrameCount() * part / parts, FrameCount() * (part + 1) / parts};
+    }
 
     Samples Soundtrack() const
     {
@@ -111,6 +121,10 @@ public:
         }
         if (moment == painted)
             return false;
+        if (!easel) {
+            easel.emplace(film.size);
+            backdrop = easel->Paint(film.backdrop);
+        }
 
         const size_t steady = painted.shot == index ? CommonLength(moment.poses, painted.poses) : 0;
         if (layer.shot != index || layer.poses.size() > steady ||
@@ -121,15 +135,15 @@ public:
             layer.picture = backdrop;
             QPainter painter(&layer.picture);
             for (size_t i = 0; i < steady; ++i)
-                easel.Paint(painter, shot.figures[i], moment.poses[i]);
+                easel->Paint(painter, shot.figures[i], moment.poses[i]);
         }
         const QImage& base = layer.poses.empty() ? backdrop : layer.picture;
         std::memcpy(frame.bits(), base.constBits(), size_t(base.sizeInBytes()));
         QPainter painter(&frame);
         for (size_t i = layer.poses.size(); i < shot.figures.size(); ++i)
-            easel.Paint(painter, shot.figures[i], moment.poses[i]);
+            easel->Paint(painter, shot.figures[i], moment.poses[i]);
         if (!shot.caption.isEmpty())
-            easel.PaintCaption(painter, shot.caption, moment.spoken);
+            easel->PaintCaption(painter, shot.caption, moment.spoken);
         painted = std::move(moment);
         return true;
     }
@@ -214,7 +228,8 @@ private:
     }
 
     const Film& film;
-    Easel easel;
+    /// Made at the first frame: the soundtrack needs neither.
+    std::optional<Easel> easel;
     QImage backdrop;
     std::vector<Timing> timings;
     Samples speech;
@@ -223,28 +238,53 @@ private:
     Layer layer;
 };
 
-void Render(const Film& film, const QString& path)
+/// One thread and the bitexact flags make the bytes repeatable.
+const QStringList REPEATABLE = {"-threads", "1", "-fflags", "+bitexact", "-flags", "+bitexact"};
+
+/// Encodes one part of the film's pictures, or writes an empty file if the part has no frames.
+void RenderPart(const Film& film, int part, int parts, const QString& path)
 {
     Screening screening(film);
-    screening.Soundtrack().Save(path + ".wav");
+    const auto [first, end] = screening.FramesOf(part, parts);
+    if (first == end) {
+        Files::Write(path, {});
+        return;
+    }
     const QString frames = QString("-f rawvideo -pix_fmt yuv420p -s %1x%2 -r %3 -i -")
                                .arg(film.size.width())
                                .arg(film.size.height())
                                .arg(FRAME_RATE);
-    // One thread and the bitexact flags make the bytes repeatable; a key frame every two seconds keeps seeking quick.
-    const QString encoding = QString("-c:v libx264 -preset veryfast -crf 25 -g %1 -pix_fmt yuv420p -threads 1 -c:a aac "
-                                     "-b:a 64k -fflags +bitexact -flags +bitexact -movflags +faststart")
-                                 .arg(2 * FRAME_RATE);
+    // A key frame every two seconds keeps seeking quick.
+    const QString encoding =
+        QString("-c:v libx264 -preset veryfast -crf 25 -g %1 -pix_fmt yuv420p -an").arg(2 * FRAME_RATE);
     Tool encoder("ffmpeg", QStringList{"-v", "error", "-filter_threads", "1"} + frames.split(' ') +
-                               QStringList{"-i", path + ".wav"} + encoding.split(' ') + QStringList{path});
+                               encoding.split(' ') + REPEATABLE + QStringList{path});
     QImage frame(film.size, QImage::Format_RGB32);
     std::vector<uint8_t> planes;
-    for (int index = 0; index < screening.Length() * FRAME_RATE; ++index) {
+    for (int index = first; index < end; ++index) {
         if (screening.Paint(double(index) / FRAME_RATE, frame))
             ToYuv420(frame, planes);
         encoder.Feed({planes.data(), qsizetype(planes.size())});
     }
     encoder.Finish();
+}
+
+/// Joins the parts, which all have the same encoding, and adds the sound.
+void Assemble(const Film& film, const std::vector<Artifact>& parts, const QString& path)
+{
+    Screening screening(film);
+    screening.Soundtrack().Save(path + ".wav");
+    QString list;
+    for (int part = 0; part < std::ssize(parts); ++part) {
+        const auto [first, end] = screening.FramesOf(part, int(parts.size()));
+        if (first < end)
+            list += "file '" + QString(parts[size_t(part)].path).replace("'", R"('\'')") + "'\n";
+    }
+    Files::Write(path + ".txt", list.toUtf8());
+    Tool::Run("ffmpeg",
+              QStringList{"-v", "error", "-f", "concat", "-safe", "0", "-i", path + ".txt", "-i", path + ".wav", "-c:v",
+                          "copy", "-c:a", "aac", "-b:a", "64k", "-movflags", "+faststart"} +
+                  REPEATABLE + QStringList{path});
 }
 
 } // namespace
@@ -253,10 +293,9 @@ Artifact Film::Plan(Workshop& workshop) const
 {
     Recipe recipe{.label = "the video " + name,
                   .suffix = "mp4",
-                  .settings = {"film 2", Easel::REVISION,
+                  .settings = {"film 3", Easel::REVISION,
                                QString("%1x%2 %3 %4").arg(size.width()).arg(size.height()).arg(lead).arg(musicGain)},
-                  .inputs = {music},
-                  .make = [film = *this](const QString& path) { Render(film, path); }};
+                  .inputs = {music}};
     backdrop.AddTo(recipe);
     for (const Shot& shot : shots) {
         recipe.settings << shot.caption << QString::number(shot.hold);
@@ -266,6 +305,21 @@ Artifact Film::Plan(Workshop& workshop) const
     recipe.likeness = recipe.settings + QStringList{music.path};
     for (const Shot& shot : shots)
         recipe.likeness << shot.clip.path;
+
+    // The parts are made side by side, so that a changed film is soon made again.
+    const int parts = int(std::ssize(shots) + SHOTS_A_PART - 1) / SHOTS_A_PART;
+    std::vector<Artifact> made;
+    for (int part = 0; part < parts; ++part) {
+        const QString which = QString("part %1 of %2").arg(part + 1).arg(parts);
+        Recipe piece = recipe;
+        piece.label = which + " of " + recipe.label;
+        piece.settings << which;
+        piece.likeness << which;
+        piece.make = [film = *this, part, parts](const QString& path) { RenderPart(film, part, parts, path); };
+        made.push_back(workshop.Plan(piece));
+    }
+    recipe.inputs.insert(recipe.inputs.end(), made.begin(), made.end());
+    recipe.make = [film = *this, made](const QString& path) { Assemble(film, made, path); };
     return workshop.Plan(recipe);
 }
 
