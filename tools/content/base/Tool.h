@@ -8,6 +8,9 @@ namespace Quillby {
 class Tool {
 public:
     Tool(const QString& program, const QStringList& arguments);
+    ~Tool();
+    Tool(const Tool&) = delete;
+    Tool& operator=(const Tool&) = delete;
 
     /// Sends bytes to the program's input, waiting until it has taken them.
     void Feed(QByteArrayView bytes);
@@ -18,6 +21,8 @@ public:
 
 private:
     QProcess process;
+    /// The end of the program's input that is written.
+    int input = -1;
 };
 
 } // namespace Quillby

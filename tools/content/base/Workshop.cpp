@@ -20,6 +20,9 @@ namespace {
 
 constexpr int KEY_LENGTH = 32;
 constexpr qsizetype PROGRESS_STEPS = 10;
+/// Jobs at once for each processor. A video's painter and its encoder each wait for the other at times, and so do
+/// jobs and the programs they run, so one job a processor would leave them idle.
+constexpr int JOBS_A_PROCESSOR = 2;
 
 QString KeyOf(const QStringList& texts)
 {
@@ -130,7 +133,7 @@ void Workshop::Run(const QString& title)
     QStringList failed;
     std::fflush(nullptr);
     while (true) {
-        while (failed.isEmpty() && running.size() < QThread::idealThreadCount()) {
+        while (failed.isEmpty() && running.size() < JOBS_A_PROCESSOR * QThread::idealThreadCount()) {
             const auto next = std::ranges::find_if(waiting, isReady);
             if (next == waiting.end())
                 break;

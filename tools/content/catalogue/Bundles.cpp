@@ -5,8 +5,10 @@
 #include "base/Tool.h"
 #include "engine/assets/AssetJson.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <cstdio>
 
 namespace Quillby {
 
@@ -32,6 +34,25 @@ QStringList SiblingsMentioned(const QString& games, const QString& qmlFile)
     for (const QRegularExpressionMatch& match : RELATIVE_PATH.globalMatch(text))
         siblings << QDir::cleanPath(QFileInfo(qmlFile).path() + '/' + match.captured(1)).section('/', 0, 0);
     return siblings;
+}
+
+/// The size and hash of a bundle. A bundle never changes, so these are kept beside it for the next manifest, which
+/// then reads only the bundles that are new.
+std::pair<qint64, QString> Fingerprint(const Artifact& bundle)
+{
+    const QString kept = bundle.path + ".sha256";
+    if (QFile::exists(kept)) {
+        const QStringList fields = QString::fromUtf8(Files::Read(kept)).split(' ');
+        if (fields.size() == 2)
+            return {fields[0].toLongLong(), fields[1]};
+    }
+    const QByteArray bytes = Files::Read(bundle.path);
+    const std::pair<qint64, QString> fingerprint{bytes.size(), Files::Sha256(bytes)};
+    // Written whole and then renamed, as another build may be reading it.
+    const QString draft = QString("%1.%2").arg(kept).arg(QCoreApplication::applicationPid());
+    Files::Write(draft, QString("%1 %2").arg(fingerprint.first).arg(fingerprint.second).toUtf8());
+    std::rename(qUtf8Printable(draft), qUtf8Printable(kept));
+    return fingerprint;
 }
 
 } // namespace
@@ -74,11 +95,8 @@ void Bundles::AddTemplates(const QString& games)
 Artifact Bundles::Manifest() const
 {
     const auto make = [manifest = manifest, archives = archives](const QString& path) mutable {
-        for (BundleInfo& info : manifest.bundles) {
-            const QByteArray bytes = Files::Read(archives[info.file].path);
-            info.size = bytes.size();
-            info.sha256 = Files::Sha256(bytes);
-        }
+        for (BundleInfo& info : manifest.bundles)
+            std::tie(info.size, info.sha256) = Fingerprint(archives[info.file]);
         Files::Write(path, AssetJson::Write(manifest));
     };
     return workshop.Plan({.label = "the bundle manifest",

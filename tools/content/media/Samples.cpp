@@ -4,11 +4,13 @@
 #include "base/Problem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <numeric>
 #include <ogg/ogg.h>
 #include <sndfile.hh>
+#include <unordered_map>
 
 namespace Quillby {
 
@@ -126,15 +128,36 @@ Samples Samples::Resampled(int newRate) const
         return *this;
     const double step = double(rate) / newRate;
     const double cutoff = std::min(1.0, 1 / step);
+    // The two factors of each tap depend only on how far the centre is past a sample, which repeats when one rate is a
+    // multiple of the other. They are kept for each such fraction, so that the sines are worked out once.
+    constexpr size_t MOST_KEPT = 4096;
+    std::unordered_map<double, std::array<std::pair<double, double>, 2 * SINC_REACH>> kept;
     Samples result{.rate = newRate, .values = std::vector<float>(size_t(double(values.size()) / step)), .marks = marks};
     for (size_t i = 0; i < result.values.size(); ++i) {
         const double centre = double(i) * step;
-        const auto first = std::max<ptrdiff_t>(0, ptrdiff_t(centre) - SINC_REACH + 1);
-        const auto last = std::min(std::ssize(values) - 1, ptrdiff_t(centre) + SINC_REACH);
+        const auto whole = ptrdiff_t(centre);
+        const auto first = std::max<ptrdiff_t>(0, whole - SINC_REACH + 1);
+        const auto last = std::min(std::ssize(values) - 1, whole + SINC_REACH);
+        const double fraction = centre - double(whole);
+        auto found = kept.find(fraction);
+        if (found == kept.end() && kept.size() < MOST_KEPT) {
+            std::array<std::pair<double, double>, 2 * SINC_REACH> factors;
+            for (ptrdiff_t tap = 0; tap < 2 * SINC_REACH; ++tap) {
+                // The same sum as below, whose every term is exact: centre - k == fraction + (whole - k).
+                const double distance = fraction + double(SINC_REACH - 1 - tap);
+                factors[size_t(tap)] = {Sinc(cutoff * distance), Sinc(distance / SINC_REACH)};
+            }
+            found = kept.emplace(fraction, factors).first;
+        }
         double sum = 0;
         for (ptrdiff_t k = first; k <= last; ++k) {
-            const double distance = centre - double(k);
-            sum += values[size_t(k)] * cutoff * Sinc(cutoff * distance) * Sinc(distance / SINC_REACH);
+            if (found != kept.end()) {
+                const auto& [near, far] = found->second[size_t(k - whole + SINC_REACH - 1)];
+                sum += values[size_t(k)] * cutoff * near * far;
+            } else {
+                const double distance = centre - double(k);
+                sum += values[size_t(k)] * cutoff * Sinc(cutoff * distance) * Sinc(distance / SINC_REACH);
+            }
         }
         result.values[i] = float(sum);
     }

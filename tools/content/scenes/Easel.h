@@ -25,6 +25,8 @@ public:
         double stretch = 0;
         double lift = 0;
         double tilt = 0;
+
+        bool operator==(const Pose&) const = default;
     };
 
     explicit Easel(QSize size);
