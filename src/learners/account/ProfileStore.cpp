@@ -22,11 +22,16 @@ bool IsOccupied(const std::shared_ptr<Profile>& slot)
 
 Task<> ProfileStore::Load()
 {
-    const auto replacement = co_await Persistence::LoadOrSetAside<RecordList<Profile>>(REPLACEMENT_PATH);
-    if (!replacement.empty()) {
-        Fill(replacement);
-        Save();
-        co_return;
+    // An empty replacement counts as much as a full one: it is what a sign-out or a sign-in to an account
+    // without learners leaves, and the files beside it belong to the account that went before.
+    if (Persistence::Exists(REPLACEMENT_PATH)) {
+        try {
+            Fill(co_await Persistence::LoadAsync<RecordList<Profile>>(REPLACEMENT_PATH));
+            Save();
+            co_return;
+        } catch (const std::runtime_error& error) {
+            Persistence::SetAside(REPLACEMENT_PATH, error);
+        }
     }
     for (int index = 0; index < MAX_PROFILE_COUNT; ++index) {
         if (const auto profile =
@@ -57,8 +62,7 @@ void ProfileStore::Save()
 void ProfileStore::Delete()
 {
     Log::Info("Deleting profiles");
-    profiles = {};
-    Save();
+    ReplaceProfiles({});
 }
 
 bool ProfileStore::IsValidProfileIndex(int index)

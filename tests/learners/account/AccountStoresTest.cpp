@@ -101,6 +101,21 @@ TEST(ProfileStoreTest, LearnersWhoChangePlacesSurviveAnInterruption)
               (QStringList{"profile_0.json", "profile_1.json"}));
 }
 
+TEST(ProfileStoreTest, LearnersOfASignedOutAccountStayGoneAfterAnInterruption)
+{
+    ProfileStore store = StoreOf("AB-");
+    // The first file cannot be deleted, so the deleting stops before it has begun.
+    QDir data{DataFolder::Path()};
+    data.rename(GetProfilePath(0), "old");
+    data.mkdir(GetProfilePath(0));
+    store.Delete();
+    data.rmdir(GetProfilePath(0));
+    data.rename("old", GetProfilePath(0));
+
+    EXPECT_EQ(SlotsAtNextStart(), "---");
+    EXPECT_TRUE(QDir{DataFolder::File("Profiles")}.entryList(QDir::Files).isEmpty());
+}
+
 TEST(ProfileStoreTest, UnreadableFilesAreSetAsideAndTheOthersLoad)
 {
     const LogRecorder log;
