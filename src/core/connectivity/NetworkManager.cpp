@@ -143,6 +143,9 @@ void NetworkManager::DisplayServerErrorModal(const HttpResponse& response, Callb
 QString NetworkManager::ServerErrorBody(const HttpResponse& response) const
 {
     const QString format = Get(Keys::ServerErrorModal::Body);
+    // A successful reply comes here only when it could not be read.
+    if (response.isSuccessful)
+        return Format(format, "unknown");
     if (response.text.value_or(QString()).isEmpty())
         return Format(format, response.statusCode);
 

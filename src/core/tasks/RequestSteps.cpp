@@ -1,5 +1,6 @@
 #include "core/tasks/RequestSteps.h"
 
+#include "core/connectivity/NetworkManager.h"
 #include "core/startup/Singleton.h"
 #include "core/web/WebDefines.h"
 #include "learners/account/AccountManager.h"
@@ -37,6 +38,11 @@ Task<std::optional<HttpResponse>> Send(HttpRequestPtr request)
         co_return response;
     RequestErrorHandling::StandardError(response);
     co_return std::nullopt;
+}
+
+void UnreadableReply(const HttpResponse& response)
+{
+    Guarded([&] { Singleton::Get().Network().DisplayNetworkErrorModal(response); });
 }
 
 Task<bool> Succeeds(HttpRequestPtr request)

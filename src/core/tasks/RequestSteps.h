@@ -26,7 +26,7 @@ Task<std::optional<HttpResponse>> Send(HttpRequestPtr request);
 Task<bool> Succeeds(HttpRequestPtr request);
 
 /// None for a failed reply, and for one that does not decode. The latter is logged, though never its
-/// body, which may hold a token.
+/// body, which may hold a token, and the user is not told of it.
 template <typename Data>
 std::optional<Data> Decode(const std::optional<HttpResponse>& response, Data (*decoder)(const HttpResponse&))
 {
@@ -39,10 +39,18 @@ std::optional<Data> Decode(const std::optional<HttpResponse>& response, Data (*d
     return std::nullopt;
 }
 
+/// A reply that arrives but cannot be read is a failure that the user is told of, as a refusal is.
+void UnreadableReply(const HttpResponse& response);
+
+/// The decoded reply; none after a dialog.
 template <typename Data>
 Task<std::optional<Data>> Fetch(HttpRequestPtr request, Data (*decoder)(const HttpResponse&))
 {
-    co_return Decode(co_await Send(request), decoder);
+    const std::optional<HttpResponse> response = co_await Send(request);
+    std::optional<Data> data = Decode(response, decoder);
+    if (response && !data)
+        UnreadableReply(*response);
+    co_return data;
 }
 
 template <typename T>

@@ -179,13 +179,24 @@ TEST_F(SessionTest, ASuccessThatDoesNotDecodeIsAFailure)
           Endpoint::IncorrectWords(user->id, learnerId), Endpoint::Assignments(user->id, learnerId)})
         portal.Reply(QUrl{url}.path().toUtf8(), 200, "<html>" + user->authenticationToken.toUtf8());
 
-    EXPECT_FALSE(Run(LoginTask::Execute(Credentials())));
-    EXPECT_FALSE(Run(CreateGuestTask::Execute()));
-    EXPECT_FALSE(Run(RegistrationTask::Execute(Credentials())));
-    EXPECT_FALSE(Run(ValidateSessionTask::Execute(user)));
-    EXPECT_FALSE(Run(GetProfilesTask::Execute(user, true)));
-    EXPECT_FALSE(Run(CreateProfileTask::Execute(NewLearner("Max"))));
-    EXPECT_FALSE(Run(GetAssignmentsTask::Execute(true)));
+    // The user hears of an unreadable reply, save at start-up and when a guest is made unasked.
+    const std::vector<std::pair<std::function<bool()>, bool>> tasks{
+        {[&] { return static_cast<bool>(Run(LoginTask::Execute(Credentials()))); }, true},
+        {[&] { return static_cast<bool>(Run(CreateGuestTask::Execute())); }, false},
+        {[&] { return static_cast<bool>(Run(RegistrationTask::Execute(Credentials()))); }, true},
+        {[&] { return static_cast<bool>(Run(ValidateSessionTask::Execute(user))); }, false},
+        {[&] { return static_cast<bool>(Run(GetProfilesTask::Execute(user, true))); }, true},
+        {[&] { return static_cast<bool>(Run(CreateProfileTask::Execute(NewLearner("Max")))); }, true},
+        {[&] { return static_cast<bool>(Run(GetAssignmentsTask::Execute(true))); }, true},
+    };
+    for (const auto& [task, tells] : tasks) {
+        EXPECT_FALSE(task());
+        EXPECT_EQ(DialogCount(), tells ? 1 : 0);
+        if (tells)
+            EXPECT_FALSE(Driver::VisibleTexts().filter("error: unknown").isEmpty());
+        network.DestroyModal();
+        Driver::Advance(1);
+    }
     Complete("abc_1");
     Run(LogIncorrectWordTask::Execute(std::make_shared<IncorrectWord>()));
 
