@@ -30,11 +30,20 @@ public:
             SoftwarePainter::Copy(*painter, *state->clipRegion(), *corner, image, source);
             return;
         }
-        // As Qt draws its own image nodes.
-        painter->setTransform(toWindow);
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawImage(target, image, source);
+        // A turned picture is sampled once, for as long as it keeps still, and copied from then on.
+        const QTransform linear = SoftwarePainter::LinearPart(toWindow);
+        const QRectF area = linear.mapRect(target);
+        const bool isTurned = toWindow.type() > QTransform::TxScale;
+        if (steadiness.Holds(toWindow) && (isTurned || image.hasAlphaChannel()) && !area.isEmpty() &&
+            std::max(area.width(), area.height()) <= SoftwarePainter::LONGEST_KEPT_SIDE) {
+            if (turned.isNull() || !SoftwarePainter::IsNear(linear, turnedWith) || turnedFrom != Drawn())
+                Turn(linear, area);
+            const QPointF corner = area.topLeft() + QPointF(toWindow.dx() - 1, toWindow.dy() - 1);
+            SoftwarePainter::Copy(*painter, *state->clipRegion(), corner.toPoint(), turned, turned.rect());
+            return;
+        }
+        turned = {};
+        SoftwarePainter::Sample(*painter, *state->clipRegion(), toWindow, image, target, source);
     }
 
     QQuickWindow* window = nullptr;
@@ -44,6 +53,22 @@ public:
     QRectF source;
 
 private:
+    /// What the turned image is made from.
+    std::tuple<qint64, QRectF, QRectF> Drawn() const { return {image.cacheKey(), target, source}; }
+
+    /// Samples the picture through `linear`, which takes it to `area`, into an image with a pixel to spare around it.
+    void Turn(const QTransform& linear, const QRectF& area)
+    {
+        turned = QImage(qCeil(area.width()) + 2, qCeil(area.height()) + 2, QImage::Format_ARGB32_Premultiplied);
+        turned.fill(Qt::transparent);
+        QPainter painter(&turned);
+        SoftwarePainter::Sample(painter, turned.rect(), linear * QTransform::fromTranslate(1 - area.x(), 1 - area.y()),
+                                image, target, source);
+        painter.end();
+        turnedWith = linear;
+        turnedFrom = Drawn();
+    }
+
     /// Where the image can be copied to, if it can.
     std::optional<QPoint> CopiedAt(const QTransform& toWindow) const
     {
@@ -61,6 +86,11 @@ private:
             return {};
         return corner;
     }
+
+    SoftwarePainter::Steadiness steadiness;
+    QImage turned;
+    QTransform turnedWith;
+    std::tuple<qint64, QRectF, QRectF> turnedFrom;
 };
 
 /// Rasterises only when it is really drawn, so a hidden picture costs nothing.

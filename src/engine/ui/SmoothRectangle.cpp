@@ -9,10 +9,8 @@
 namespace Quillby {
 namespace {
 
-/// Transparent pixels around a drawn rectangle, so that its edges stay smooth when the image is turned.
+/// Transparent pixels around a drawn rectangle, so that its smoothed edges are whole.
 constexpr int MARGIN = 1;
-/// Larger rectangles are painted afresh at every frame rather than kept.
-constexpr qreal LONGEST_KEPT_SIDE = 2048;
 
 /// Tells apart fills that paint differently.
 QString KeyOf(const QBrush& fill)
@@ -27,23 +25,8 @@ QString KeyOf(const QBrush& fill)
     return key;
 }
 
-/// The scale of a turned rectangle, which the renderer keeps in single precision, wavers from one frame to the next.
-bool IsNear(QSizeF scale, QSizeF other)
-{
-    constexpr qreal SAME = 1e-4;
-    return std::abs(scale.width() - other.width()) <= SAME * other.width() &&
-           std::abs(scale.height() - other.height()) <= SAME * other.height();
-}
-
-/// Whether an image drawn through `toWindow` lands within half a pixel of where it would if it were only moved.
-bool IsCopied(const QTransform& toWindow, QSize image)
-{
-    return toWindow.type() <= QTransform::TxScale && std::abs(toWindow.m11() - 1) * image.width() < 0.5 &&
-           std::abs(toWindow.m22() - 1) * image.height() < 0.5;
-}
-
 /// Painting a rounded path is slow on the software renderer, and most rectangles look the same from one frame to the
-/// next, so each is drawn once into an image at the size that it has on the screen, and that image is shown.
+/// next, so each is drawn once into an image as it is to appear on the screen, and that image is copied there.
 class PaintedNode : public QSGRenderNode {
 public:
     RenderingFlags flags() const override { return BoundedRectRendering; }
@@ -52,33 +35,33 @@ public:
     void render(const RenderState* state) override
     {
         QPainter* painter = &SoftwarePainter::Begin(*window, *this, *state);
-
         const QTransform toWindow = matrix()->toTransform();
-        const QSizeF pixelsPerUnit(std::hypot(toWindow.m11(), toWindow.m12()),
-                                   std::hypot(toWindow.m21(), toWindow.m22()));
-        const QSizeF pixels(bounds.width() * pixelsPerUnit.width(), bounds.height() * pixelsPerUnit.height());
-        if (pixels.isEmpty() || std::max(pixels.width(), pixels.height()) > LONGEST_KEPT_SIDE) {
+        const QTransform linear = SoftwarePainter::LinearPart(toWindow);
+        // One that is being turned is kept at its scale, and turned as it is drawn.
+        const QTransform kept =
+            steadiness.Holds(toWindow)
+                ? linear
+                : QTransform::fromScale(std::hypot(linear.m11(), linear.m12()), std::hypot(linear.m21(), linear.m22()));
+        const QRectF area = kept.mapRect(bounds);
+        if (!toWindow.isAffine() || area.isEmpty() ||
+            std::max(area.width(), area.height()) > SoftwarePainter::LONGEST_KEPT_SIDE) {
+            image = {};
             painter->setTransform(toWindow);
             Paint(*painter);
             return;
         }
-
-        if (image.isNull() || !IsNear(drawnAt, pixelsPerUnit)) {
-            image = Image(pixelsPerUnit);
-            drawnAt = pixelsPerUnit;
+        if (image.isNull() || !SoftwarePainter::IsNear(kept, drawnWith)) {
+            image = Image(kept, area);
+            drawnWith = kept;
         }
-        const QTransform toItem = QTransform::fromTranslate(-MARGIN, -MARGIN) *
-                                  QTransform::fromScale(1 / drawnAt.width(), 1 / drawnAt.height()) *
-                                  QTransform::fromTranslate(bounds.x(), bounds.y()) * toWindow;
-        if (IsCopied(toItem, image.size())) {
-            // On whole pixels, where the image is copied rather than sampled, as pictures are.
-            SoftwarePainter::Copy(*painter, *state->clipRegion(), QPoint(qRound(toItem.dx()), qRound(toItem.dy())),
-                                  image, image.rect());
+        const QTransform fromImage =
+            QTransform::fromTranslate(area.x() - MARGIN, area.y() - MARGIN) * kept.inverted() * toWindow;
+        if (kept == linear) {
+            SoftwarePainter::Copy(*painter, *state->clipRegion(),
+                                  QPoint(qRound(fromImage.dx()), qRound(fromImage.dy())), image, image.rect());
             return;
         }
-        painter->setTransform(toItem);
-        painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawImage(0, 0, image);
+        SoftwarePainter::Sample(*painter, *state->clipRegion(), fromImage, image, image.rect(), image.rect());
     }
 
     /// Takes what is to be drawn, in the item's own units.
@@ -109,20 +92,19 @@ private:
         painter.drawRoundedRect(bounds.adjusted(inset, inset, -inset, -inset), curve, curve);
     }
 
-    QImage Image(QSizeF pixelsPerUnit) const
+    /// Drawn through `linear`, which takes the rectangle to `area`.
+    QImage Image(const QTransform& linear, const QRectF& area) const
     {
         static ImageCache cache;
-        const QString wanted = Format("{:.3f} {:.3f} {}", pixelsPerUnit.width(), pixelsPerUnit.height(), key);
+        const QString wanted =
+            Format("{:.4f} {:.4f} {:.4f} {:.4f} {}", linear.m11(), linear.m12(), linear.m21(), linear.m22(), key);
         if (QImage cached = cache.Find(wanted); !cached.isNull())
             return cached;
-        const QSize size(qCeil(bounds.width() * pixelsPerUnit.width()) + 2 * MARGIN,
-                         qCeil(bounds.height() * pixelsPerUnit.height()) + 2 * MARGIN);
-        QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+        QImage drawn(qCeil(area.width()) + 2 * MARGIN, qCeil(area.height()) + 2 * MARGIN,
+                     QImage::Format_ARGB32_Premultiplied);
         drawn.fill(Qt::transparent);
         QPainter painter(&drawn);
-        painter.translate(MARGIN, MARGIN);
-        painter.scale(pixelsPerUnit.width(), pixelsPerUnit.height());
-        painter.translate(-bounds.topLeft());
+        painter.setTransform(linear * QTransform::fromTranslate(MARGIN - area.x(), MARGIN - area.y()));
         Paint(painter);
         painter.end();
         cache.Add(wanted, drawn);
@@ -135,7 +117,8 @@ private:
     QPen outline;
     QString key;
     QImage image;
-    QSizeF drawnAt;
+    QTransform drawnWith;
+    SoftwarePainter::Steadiness steadiness;
 };
 
 } // namespace
