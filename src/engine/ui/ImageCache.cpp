@@ -3,21 +3,14 @@
 #include "engine/assets/Resources.h"
 
 namespace Quillby {
-namespace {
-
-/// How much may be drawn before the images that nothing shows are dropped.
-constexpr qsizetype SWEEP_AFTER_BYTES = qsizetype{6} << 20;
-
-} // namespace
-
-ImageCache::ImageCache()
+ImageCache::ImageCache(qsizetype sweepAfterBytes) : sweepAfterBytes(sweepAfterBytes)
 {
     Resources::OnUnloadUnused().Subscribe(Owner::App(), [this] { Sweep(); });
 }
 
 void ImageCache::Add(const QString& key, const QImage& image)
 {
-    if (addedBytes > SWEEP_AFTER_BYTES)
+    if (addedBytes > sweepAfterBytes)
         Sweep();
     addedBytes += image.sizeInBytes();
     images.insert(key, image);

@@ -5,11 +5,11 @@
 
 namespace Quillby {
 
-/// Images shared by key. An image that no one else holds any more is dropped once enough has been added since the last
-/// sweep, or when unused resources are unloaded.
+/// Images shared by key. An image that no one else holds any more is dropped once `sweepAfterBytes` have been added
+/// since the last sweep, or when unused resources are unloaded.
 class ImageCache {
 public:
-    ImageCache();
+    explicit ImageCache(qsizetype sweepAfterBytes);
     Q_DISABLE_COPY_MOVE(ImageCache)
     ~ImageCache() = default;
 
@@ -21,6 +21,7 @@ private:
     void Sweep();
 
     QHash<QString, QImage> images;
+    qsizetype sweepAfterBytes;
     qsizetype addedBytes = 0;
 };
 

@@ -12,6 +12,8 @@
 namespace Quillby {
 namespace {
 
+constexpr qreal LONGEST_TURNED_SIDE = 512;
+
 /// Shows an image in the window. Where the image has the size that it has on the screen, as it has unless something
 /// scales it, it is copied there on whole pixels, which is many times cheaper than sampling it.
 class PictureNode : public QSGRenderNode {
@@ -33,9 +35,9 @@ public:
         // A turned picture is sampled once, for as long as it keeps still, and copied from then on.
         const QTransform linear = SoftwarePainter::LinearPart(toWindow);
         const QRectF area = linear.mapRect(target);
-        const bool isTurned = toWindow.type() > QTransform::TxScale;
-        if (steadiness.Holds(toWindow) && (isTurned || image.hasAlphaChannel()) && !area.isEmpty() &&
-            std::max(area.width(), area.height()) <= SoftwarePainter::LONGEST_KEPT_SIDE) {
+        // A copy costs memory, so only a small one is kept, and none for a picture that is only scaled or mirrored.
+        if (steadiness.Holds(toWindow) && toWindow.type() > QTransform::TxScale && !area.isEmpty() &&
+            std::max(area.width(), area.height()) <= LONGEST_TURNED_SIDE) {
             if (turned.isNull() || !SoftwarePainter::IsNear(linear, turnedWith) || turnedFrom != Drawn())
                 Turn(linear, area);
             const QPointF corner = area.topLeft() + QPointF(toWindow.dx() - 1, toWindow.dy() - 1);

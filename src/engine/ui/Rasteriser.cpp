@@ -12,6 +12,8 @@ namespace Quillby::Rasteriser {
 namespace {
 
 constexpr int LONGEST_SIDE = 8192;
+/// How much may be drawn before the images that nothing shows are dropped.
+constexpr qsizetype SWEEP_AFTER_BYTES = qsizetype{6} << 20;
 
 bool IsVector(const Sprite& sprite)
 {
@@ -58,7 +60,7 @@ QSizeF NaturalSize(const Sprite& sprite)
 
 QImage Draw(const Sprite& sprite, QSize pixels, const QColor& tint)
 {
-    static ImageCache cache;
+    static ImageCache cache(SWEEP_AFTER_BYTES);
     if (sprite.isEmpty() || pixels.isEmpty())
         return {};
     pixels = pixels.boundedTo({LONGEST_SIDE, LONGEST_SIDE});

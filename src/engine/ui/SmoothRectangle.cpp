@@ -11,6 +11,10 @@ namespace {
 
 /// Transparent pixels around a drawn rectangle, so that its smoothed edges are whole.
 constexpr int MARGIN = 1;
+/// A larger rectangle, such as a panel, is painted afresh at every frame rather than kept, which would cost memory.
+constexpr qreal MOST_KEPT_PIXELS = 512 * 512;
+/// Rectangles are cheap to draw again, so few are kept that nothing shows.
+constexpr qsizetype SWEEP_AFTER_BYTES = qsizetype{1} << 20;
 
 /// Tells apart fills that paint differently.
 QString KeyOf(const QBrush& fill)
@@ -43,8 +47,7 @@ public:
                 ? linear
                 : QTransform::fromScale(std::hypot(linear.m11(), linear.m12()), std::hypot(linear.m21(), linear.m22()));
         const QRectF area = kept.mapRect(bounds);
-        if (!toWindow.isAffine() || area.isEmpty() ||
-            std::max(area.width(), area.height()) > SoftwarePainter::LONGEST_KEPT_SIDE) {
+        if (!toWindow.isAffine() || area.isEmpty() || area.width() * area.height() > MOST_KEPT_PIXELS) {
             image = {};
             painter->setTransform(toWindow);
             Paint(*painter);
@@ -95,7 +98,7 @@ private:
     /// Drawn through `linear`, which takes the rectangle to `area`.
     QImage Image(const QTransform& linear, const QRectF& area) const
     {
-        static ImageCache cache;
+        static ImageCache cache(SWEEP_AFTER_BYTES);
         const QString wanted =
             Format("{:.4f} {:.4f} {:.4f} {:.4f} {}", linear.m11(), linear.m12(), linear.m21(), linear.m22(), key);
         if (QImage cached = cache.Find(wanted); !cached.isNull())

@@ -7,9 +7,6 @@
 
 namespace Quillby::SoftwarePainter {
 
-/// Larger images are not kept, but drawn afresh at every frame.
-inline constexpr qreal LONGEST_KEPT_SIDE = 2048;
-
 /// The window's painter, clipped to what `node` is to draw and faded as the node is.
 QPainter& Begin(QQuickWindow& window, const QSGRenderNode& node, const QSGRenderNode::RenderState& state);
 
