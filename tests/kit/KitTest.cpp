@@ -1,10 +1,12 @@
 #include "engine/assets/Resources.h"
+#include "engine/ui/Block.h"
 #include "support/Driver.h"
 #include "support/LogRecorder.h"
 #include "toolkit/utils/ColourExtensions.h"
 
 #include <QDir>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace Quillby {
@@ -54,6 +56,58 @@ TEST(Kit, AButtonsWordsStandOutOnEveryColourOfThePalette)
                   ColourExtensions::READABLE)
             << qPrintable(colour);
         Destroy(scene);
+    }
+}
+
+TEST(Kit, ShapesAndPicturesFollowTheirChangesOnWholePixelsAndTurned)
+{
+    Driver::Resize({1920, 1080});
+    const QTemporaryDir folder;
+    QImage opaque(64, 64, QImage::Format_RGB32);
+    opaque.fill(Qt::green);
+    ASSERT_TRUE(opaque.save(folder.filePath("green.png")));
+    const SceneObject* scene = Driver::Load(R"(import Quillby.Kit
+        Block { width: 1000; height: 400; color: "white"
+            Block { objectName: "Moved"; x: 10.3; y: 10.6; width: 100; height: 100; radius: 20; color: "red" }
+            Block { objectName: "Turned"; x: 200; y: 10; width: 100; height: 100; radius: 20; color: "red"; rotation: 30 }
+            Picture { objectName: "Picture"; x: 400.4; y: 10.5; width: 64.3; height: 64.3; preserveAspect: false
+                scale: 1.005; transformOrigin: Item.TopLeft
+                source: ")" + QUrl::fromLocalFile(folder.filePath("green.png")).toString() +
+                                            R"(" }
+        })");
+    const auto colourIn = [&](const char* name, QPointF at) {
+        const auto* item = scene->findChild<QQuickItem*>(name);
+        return scene->window()->grabWindow().pixelColor(item->mapToScene(at).toPoint());
+    };
+    Driver::Step();
+    EXPECT_EQ(colourIn("Moved", {50, 50}), QColor(Qt::red));
+    EXPECT_EQ(colourIn("Turned", {50, 50}), QColor(Qt::red));
+
+    auto* moved = scene->findChild<Block*>("Moved");
+    moved->SetColor(Qt::blue);
+    moved->setWidth(150);
+    Driver::Step();
+    EXPECT_EQ(colourIn("Moved", {50, 50}), QColor(Qt::blue));
+    EXPECT_EQ(colourIn("Moved", {130, 50}), QColor(Qt::blue));
+    EXPECT_EQ(colourIn("Turned", {50, 50}), QColor(Qt::red)) << "a shape that looked the same is kept apart";
+
+    // Nothing is drawn behind an opaque picture, so it must cover every pixel that it wholly covers, wherever it is.
+    auto* picture = scene->findChild<QQuickItem*>("Picture");
+    for (const qreal x : {400.4, 400.7, 401.2}) {
+        picture->setX(x);
+        Driver::Step();
+        const QImage frame = scene->window()->grabWindow();
+        const QRectF onScreen = picture->mapRectToScene(picture->boundingRect());
+        const QRect covered(QPoint(qCeil(onScreen.left()), qCeil(onScreen.top())),
+                            QPoint(qFloor(onScreen.right()) - 1, qFloor(onScreen.bottom()) - 1));
+        for (int across = covered.left(); across <= covered.right(); ++across) {
+            for (const int down : {covered.top(), covered.bottom()})
+                EXPECT_EQ(frame.pixelColor(across, down), QColor(Qt::green)) << x << " " << across;
+        }
+        for (int down = covered.top(); down <= covered.bottom(); ++down) {
+            for (const int across : {covered.left(), covered.right()})
+                EXPECT_EQ(frame.pixelColor(across, down), QColor(Qt::green)) << x << " " << down;
+        }
     }
 }
 

@@ -84,6 +84,7 @@ void Maps()
                 Driver::Advance(0.5F);
             }
         });
+        Driver::Screenshot(course->name);
         Meter::Record("map", session.OpenMap(course), course->name);
     }
 }

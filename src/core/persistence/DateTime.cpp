@@ -62,7 +62,13 @@ QString DateTime::ToString() const
 {
     const qint64 wallTicks = ticks + offsetSeconds * TICKS_PER_SECOND;
     const qint64 wallSeconds = wallTicks / TICKS_PER_SECOND - SECONDS_BEFORE_1970;
-    QString text = QDateTime::fromSecsSinceEpoch(wallSeconds, Qt::UTC).toString("yyyy-MM-ddTHH:mm:ss");
+    const QDateTime wall = QDateTime::fromSecsSinceEpoch(wallSeconds, Qt::UTC);
+    // Formatting by pattern goes through the locale, and a saved learner holds thousands of these.
+    const QDate day = wall.date();
+    const QTime time = wall.time();
+    QString text = day.year() > 0 ? QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", day.year(), day.month(),
+                                                      day.day(), time.hour(), time.minute(), time.second())
+                                  : wall.toString("yyyy-MM-ddTHH:mm:ss");
 
     if (const qint64 fraction = wallTicks % TICKS_PER_SECOND; fraction != 0) {
         text += '.' + QString::number(fraction).rightJustified(FRACTION_DIGITS, '0');

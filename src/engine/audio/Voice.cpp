@@ -10,9 +10,12 @@ namespace Quillby {
 
 namespace {
 
-constexpr double CHUNK_SECONDS = 0.25;
-/// The most that one frame decodes.
-constexpr double HELPING_SECONDS = 0.5;
+/// Small, so that the decoding is spread evenly over the frames rather than done in one of them now and then.
+constexpr double CHUNK_SECONDS = 0.05;
+/// What a sound has before it starts, enough to go through a slow frame such as one that loads a screen.
+constexpr double START_SECONDS = 0.25;
+/// The most that one frame decodes after that, a few times what it plays.
+constexpr double HELPING_SECONDS = 0.1;
 /// Enough to play through the longest frame that loading a screen may take.
 constexpr double LEAD_SECONDS = 2;
 
@@ -45,7 +48,7 @@ void Voice::Play()
     // A mixer that has run out of sources gave none; the sound then ends at once.
     if (isPlaying || source == 0)
         return;
-    DecodeAhead();
+    DecodeAhead(START_SECONDS);
     isPlaying = !queue.empty();
     if (isPlaying)
         alSourcePlay(source);
@@ -124,14 +127,14 @@ void Voice::Feed()
         isPlaying = false;
         Play();
     } else {
-        DecodeAhead();
+        DecodeAhead(HELPING_SECONDS);
     }
 }
 
-void Voice::DecodeAhead()
+void Voice::DecodeAhead(double seconds)
 {
     const double rate = stream->SampleRate();
-    const double goal = std::min(static_cast<double>(queuedFrames) + HELPING_SECONDS * rate, LEAD_SECONDS * rate);
+    const double goal = std::min(static_cast<double>(queuedFrames) + seconds * rate, LEAD_SECONDS * rate);
     while (static_cast<double>(queuedFrames) < goal && QueueChunk()) {
     }
 }

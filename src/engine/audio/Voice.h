@@ -42,7 +42,8 @@ private:
     };
 
     void Feed();
-    void DecodeAhead();
+    /// Decodes up to that much more, within the lead.
+    void DecodeAhead(double seconds);
     bool QueueChunk();
     void DropOldestChunk();
 

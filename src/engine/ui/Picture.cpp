@@ -3,6 +3,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Rasteriser.h"
+#include "engine/ui/SoftwarePainter.h"
 
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -10,6 +11,89 @@
 
 namespace Quillby {
 namespace {
+
+constexpr qreal LONGEST_TURNED_SIDE = 512;
+
+/// Shows an image in the window. Where the image has the size that it has on the screen, as it has unless something
+/// scales it, it is copied there on whole pixels, which is many times cheaper than sampling it.
+class PictureNode : public QSGRenderNode {
+public:
+    RenderingFlags flags() const override
+    {
+        return image.hasAlphaChannel() ? BoundedRectRendering : BoundedRectRendering | OpaqueRendering;
+    }
+    QRectF rect() const override { return target; }
+
+    void render(const RenderState* state) override
+    {
+        QPainter* painter = &SoftwarePainter::Begin(*window, *this, *state);
+        const QTransform toWindow = matrix()->toTransform();
+        if (const auto corner = CopiedAt(toWindow)) {
+            SoftwarePainter::Copy(*painter, *state->clipRegion(), *corner, image, source);
+            return;
+        }
+        // A turned picture is sampled once, for as long as it keeps still, and copied from then on.
+        const QTransform linear = SoftwarePainter::LinearPart(toWindow);
+        const QRectF area = linear.mapRect(target);
+        // A copy costs memory, so only a small one is kept, and none for a picture that is only scaled or mirrored.
+        if (steadiness.Holds(toWindow) && toWindow.type() > QTransform::TxScale && !area.isEmpty() &&
+            std::max(area.width(), area.height()) <= LONGEST_TURNED_SIDE) {
+            if (turned.isNull() || !SoftwarePainter::IsNear(linear, turnedWith) || turnedFrom != Drawn())
+                Turn(linear, area);
+            const QPointF corner = area.topLeft() + QPointF(toWindow.dx() - 1, toWindow.dy() - 1);
+            SoftwarePainter::Copy(*painter, *state->clipRegion(), corner.toPoint(), turned, turned.rect());
+            return;
+        }
+        turned = {};
+        SoftwarePainter::Sample(*painter, *state->clipRegion(), toWindow, image, target, source);
+    }
+
+    QQuickWindow* window = nullptr;
+    QImage image;
+    /// In the item, and in the image.
+    QRectF target;
+    QRectF source;
+
+private:
+    /// What the turned image is made from.
+    std::tuple<qint64, QRectF, QRectF> Drawn() const { return {image.cacheKey(), target, source}; }
+
+    /// Samples the picture through `linear`, which takes it to `area`, into an image with a pixel to spare around it.
+    void Turn(const QTransform& linear, const QRectF& area)
+    {
+        turned = QImage(qCeil(area.width()) + 2, qCeil(area.height()) + 2, QImage::Format_ARGB32_Premultiplied);
+        turned.fill(Qt::transparent);
+        QPainter painter(&turned);
+        SoftwarePainter::Sample(painter, turned.rect(), linear * QTransform::fromTranslate(1 - area.x(), 1 - area.y()),
+                                image, target, source);
+        painter.end();
+        turnedWith = linear;
+        turnedFrom = Drawn();
+    }
+
+    /// Where the image can be copied to, if it can.
+    std::optional<QPoint> CopiedAt(const QTransform& toWindow) const
+    {
+        if (toWindow.type() > QTransform::TxScale || toWindow.m11() <= 0 || toWindow.m22() <= 0)
+            return {};
+        const QRectF onScreen = toWindow.mapRect(target);
+        if (std::abs(onScreen.width() - source.width()) > 1 || std::abs(onScreen.height() - source.height()) > 1)
+            return {};
+        const QPoint corner(qRound(onScreen.x()), qRound(onScreen.y()));
+        // The renderer draws nothing behind the whole pixels that an opaque image covers.
+        const QRect covered(qCeil(onScreen.left()), qCeil(onScreen.top()),
+                            qFloor(onScreen.right()) - qCeil(onScreen.left()),
+                            qFloor(onScreen.bottom()) - qCeil(onScreen.top()));
+        if (!image.hasAlphaChannel() && !QRectF(corner, source.size()).contains(covered.toRectF()))
+            return {};
+        return corner;
+    }
+
+    SoftwarePainter::Steadiness steadiness;
+    QImage turned;
+    QTransform turnedWith;
+    std::tuple<qint64, QRectF, QRectF> turnedFrom;
+};
 
 /// Rasterises only when it is really drawn, so a hidden picture costs nothing.
 class PictureItem : public QQuickItem {
@@ -40,28 +124,43 @@ public:
 protected:
     QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override
     {
-        auto* node = static_cast<QSGImageNode*>(previous);
         const QSize pixels = (look.whole.size() * Camera::PixelsPerUnit() * look.detail).toSize();
         const QImage wanted = look.part.isEmpty() ? QImage{} : Rasteriser::Draw(look.sprite, pixels, look.tint);
+        if (wanted.isNull()) {
+            delete previous;
+            image = {};
+            return nullptr;
+        }
+        const auto toPixels =
+            QTransform::fromScale(wanted.width() / look.whole.width(), wanted.height() / look.whole.height());
+        const QRectF source = toPixels.mapRect(look.part.translated(-look.whole.topLeft()));
+        if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+            auto* node = previous ? static_cast<PictureNode*>(previous) : new PictureNode;
+            node->window = window();
+            node->image = wanted;
+            node->source = source;
+            node->target = look.part;
+            node->markDirty(QSGNode::DirtyMaterial);
+            return node;
+        }
+
+        auto* node = static_cast<QSGImageNode*>(previous);
         if (!node || wanted.cacheKey() != image.cacheKey()) {
             delete node;
             image = wanted;
-            if (image.isNull())
-                return nullptr;
             node = window()->createImageNode();
             node->setTexture(window()->createTextureFromImage(image));
             node->setOwnsTexture(true);
             node->setFiltering(QSGTexture::Linear);
         }
-        const auto toPixels =
-            QTransform::fromScale(image.width() / look.whole.width(), image.height() / look.whole.height());
-        node->setSourceRect(toPixels.mapRect(look.part.translated(-look.whole.topLeft())));
+        node->setSourceRect(source);
         node->setRect(look.part);
         return node;
     }
 
 private:
     Look look;
+    /// What the texture of a hardware-rendered node holds.
     QImage image;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
+#include "engine/ui/ImageCache.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -13,34 +14,6 @@ namespace {
 constexpr int LONGEST_SIDE = 8192;
 /// How much may be drawn before the images that nothing shows are dropped.
 constexpr qsizetype SWEEP_AFTER_BYTES = qsizetype{6} << 20;
-
-class Cache {
-public:
-    Cache()
-    {
-        Resources::OnUnloadUnused().Subscribe(Owner::App(), [this] { Sweep(); });
-    }
-
-    QImage Find(const QString& key) const { return images.value(key); }
-
-    void Add(const QString& key, const QImage& image)
-    {
-        if (addedBytes > SWEEP_AFTER_BYTES)
-            Sweep();
-        addedBytes += image.sizeInBytes();
-        images.insert(key, image);
-    }
-
-private:
-    void Sweep()
-    {
-        images.removeIf([](const auto& entry) { return entry.value().isDetached(); });
-        addedBytes = 0;
-    }
-
-    QHash<QString, QImage> images;
-    qsizetype addedBytes = 0;
-};
 
 bool IsVector(const Sprite& sprite)
 {
@@ -87,7 +60,7 @@ QSizeF NaturalSize(const Sprite& sprite)
 
 QImage Draw(const Sprite& sprite, QSize pixels, const QColor& tint)
 {
-    static Cache cache;
+    static ImageCache cache(SWEEP_AFTER_BYTES);
     if (sprite.isEmpty() || pixels.isEmpty())
         return {};
     pixels = pixels.boundedTo({LONGEST_SIDE, LONGEST_SIDE});

@@ -1,12 +1,36 @@
 #include "engine/ui/SmoothRectangle.h"
 
-#include <QPainter>
+#include "engine/base/Format.h"
+#include "engine/ui/ImageCache.h"
+#include "engine/ui/SoftwarePainter.h"
+
 #include <QQuickWindow>
-#include <QSGRenderNode>
 
 namespace Quillby {
 namespace {
 
+/// Transparent pixels around a drawn rectangle, so that its smoothed edges are whole.
+constexpr int MARGIN = 1;
+/// A larger rectangle, such as a panel, is painted afresh at every frame rather than kept, which would cost memory.
+constexpr qreal MOST_KEPT_PIXELS = 512 * 512;
+/// Rectangles are cheap to draw again, so few are kept that nothing shows.
+constexpr qsizetype SWEEP_AFTER_BYTES = qsizetype{1} << 20;
+
+/// Tells apart fills that paint differently.
+QString KeyOf(const QBrush& fill)
+{
+    const QGradient* gradient = fill.gradient();
+    if (!gradient)
+        return QString::number(fill.color().rgba(), 16);
+    const auto* ramp = static_cast<const QLinearGradient*>(gradient);
+    QString key = Format("{} {}", ramp->finalStop().x(), ramp->finalStop().y());
+    for (const auto& [at, colour] : gradient->stops())
+        key += Format(" {}:{}", at, QString::number(colour.rgba(), 16));
+    return key;
+}
+
+/// Painting a rounded path is slow on the software renderer, and most rectangles look the same from one frame to the
+/// next, so each is drawn once into an image as it is to appear on the screen, and that image is copied there.
 class PaintedNode : public QSGRenderNode {
 public:
     RenderingFlags flags() const override { return BoundedRectRendering; }
@@ -14,25 +38,90 @@ public:
 
     void render(const RenderState* state) override
     {
-        auto* painter = static_cast<QPainter*>(
-            window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
-        painter->setClipRegion(*state->clipRegion());
-        painter->setTransform(matrix()->toTransform());
-        painter->setOpacity(inheritedOpacity());
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(outline);
-        painter->setBrush(fill.color().alpha() == 0 ? Qt::NoBrush : fill);
-        // The pen straddles its path, and the border belongs inside the rectangle.
-        const qreal inset = outline.style() == Qt::NoPen ? 0 : outline.widthF() / 2;
-        const qreal curve = std::min({radius, bounds.width() / 2, bounds.height() / 2}) - inset;
-        painter->drawRoundedRect(bounds.adjusted(inset, inset, -inset, -inset), curve, curve);
+        QPainter* painter = &SoftwarePainter::Begin(*window, *this, *state);
+        const QTransform toWindow = matrix()->toTransform();
+        const QTransform linear = SoftwarePainter::LinearPart(toWindow);
+        // One that is being turned is kept at its scale, and turned as it is drawn.
+        const QTransform kept =
+            steadiness.Holds(toWindow)
+                ? linear
+                : QTransform::fromScale(std::hypot(linear.m11(), linear.m12()), std::hypot(linear.m21(), linear.m22()));
+        const QRectF area = kept.mapRect(bounds);
+        if (!toWindow.isAffine() || area.isEmpty() || area.width() * area.height() > MOST_KEPT_PIXELS) {
+            image = {};
+            painter->setTransform(toWindow);
+            Paint(*painter);
+            return;
+        }
+        if (image.isNull() || !SoftwarePainter::IsNear(kept, drawnWith)) {
+            image = Image(kept, area);
+            drawnWith = kept;
+        }
+        const QTransform fromImage =
+            QTransform::fromTranslate(area.x() - MARGIN, area.y() - MARGIN) * kept.inverted() * toWindow;
+        if (kept == linear) {
+            SoftwarePainter::Copy(*painter, *state->clipRegion(),
+                                  QPoint(qRound(fromImage.dx()), qRound(fromImage.dy())), image, image.rect());
+            return;
+        }
+        SoftwarePainter::Sample(*painter, *state->clipRegion(), fromImage, image, image.rect(), image.rect());
+    }
+
+    /// Takes what is to be drawn, in the item's own units.
+    void Set(const QRectF& rectangle, qreal curve, const QBrush& brush, const QPen& pen)
+    {
+        const QString look =
+            Format("{} {} {} {} {} {}", rectangle.width(), rectangle.height(), curve, KeyOf(brush),
+                   QString::number(pen.color().rgba(), 16), pen.style() == Qt::NoPen ? 0 : pen.widthF());
+        bounds = rectangle;
+        radius = curve;
+        fill = brush;
+        outline = pen;
+        if (std::exchange(key, look) != look)
+            image = {};
     }
 
     QQuickWindow* window = nullptr;
+
+private:
+    void Paint(QPainter& painter) const
+    {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(outline);
+        painter.setBrush(fill.color().alpha() == 0 ? Qt::NoBrush : fill);
+        // The pen straddles its path, and the border belongs inside the rectangle.
+        const qreal inset = outline.style() == Qt::NoPen ? 0 : outline.widthF() / 2;
+        const qreal curve = std::min({radius, bounds.width() / 2, bounds.height() / 2}) - inset;
+        painter.drawRoundedRect(bounds.adjusted(inset, inset, -inset, -inset), curve, curve);
+    }
+
+    /// Drawn through `linear`, which takes the rectangle to `area`.
+    QImage Image(const QTransform& linear, const QRectF& area) const
+    {
+        static ImageCache cache(SWEEP_AFTER_BYTES);
+        const QString wanted =
+            Format("{:.4f} {:.4f} {:.4f} {:.4f} {}", linear.m11(), linear.m12(), linear.m21(), linear.m22(), key);
+        if (QImage cached = cache.Find(wanted); !cached.isNull())
+            return cached;
+        QImage drawn(qCeil(area.width()) + 2 * MARGIN, qCeil(area.height()) + 2 * MARGIN,
+                     QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        painter.setTransform(linear * QTransform::fromTranslate(MARGIN - area.x(), MARGIN - area.y()));
+        Paint(painter);
+        painter.end();
+        cache.Add(wanted, drawn);
+        return drawn;
+    }
+
     QRectF bounds;
     qreal radius = 0;
     QBrush fill;
     QPen outline;
+    QString key;
+    QImage image;
+    QTransform drawnWith;
+    SoftwarePainter::Steadiness steadiness;
 };
 
 } // namespace
@@ -54,10 +143,8 @@ QSGNode* SmoothRectangle::updatePaintNode(QSGNode* previous, UpdatePaintNodeData
 
     auto* node = previous ? static_cast<PaintedNode*>(previous) : new PaintedNode;
     node->window = window();
-    node->bounds = boundingRect();
-    node->radius = radius();
-    node->fill = Fill();
-    node->outline = border()->isValid() ? QPen(border()->color(), border()->width()) : QPen(Qt::NoPen);
+    node->Set(boundingRect(), radius(), Fill(),
+              border()->isValid() ? QPen(border()->color(), border()->width()) : QPen(Qt::NoPen));
     node->markDirty(QSGNode::DirtyMaterial);
     return node;
 }

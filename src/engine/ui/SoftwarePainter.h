@@ -1,0 +1,39 @@
+#pragma once
+
+// Drawing with the software renderer's painter, from the nodes that paint for themselves.
+
+#include <QPainter>
+#include <QSGRenderNode>
+
+namespace Quillby::SoftwarePainter {
+
+/// The window's painter, clipped to what `node` is to draw and faded as the node is.
+QPainter& Begin(QQuickWindow& window, const QSGRenderNode& node, const QSGRenderNode::RenderState& state);
+
+/// The scale and turn of a transform, without its move.
+QTransform LinearPart(const QTransform& transform);
+/// Whether two linear parts are the same, up to the wavering of the single precision in which the renderer keeps them.
+bool IsNear(const QTransform& one, const QTransform& other);
+
+/// Tells whether what a node is drawn through stays as it was, as it does unless the node is being scaled or turned.
+class Steadiness {
+public:
+    /// Takes the transform of this frame. Holds too on the first, and never for a transform with perspective.
+    bool Holds(const QTransform& toWindow);
+
+private:
+    std::optional<QTransform> last;
+};
+
+/// Draws `part` of `image` with its corner at `corner`, in window pixels, inside `clip`. The painter copies under one
+/// rectangle at a time in a single pass, while under a region it hands the rows out to other threads, which costs more
+/// than the copying itself. Leaves the painter without a transform.
+void Copy(QPainter& painter, const QRegion& clip, QPoint corner, const QImage& image, const QRectF& part);
+
+/// Draws `image` through `toWindow`, sampling it smoothly, inside `clip`. The painter hands a fill of more than a few
+/// rows out to other threads, which for a picture of a few hundred pixels costs more than the drawing, so it is given
+/// bands of rows one at a time.
+void Sample(QPainter& painter, const QRegion& clip, const QTransform& toWindow, const QImage& image,
+            const QRectF& target, const QRectF& part);
+
+} // namespace Quillby::SoftwarePainter
