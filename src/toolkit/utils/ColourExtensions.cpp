@@ -18,8 +18,10 @@ double Luminance(const QColor& colour)
 
 double Contrast(const QColor& one, const QColor& other)
 {
-    const auto [dark, light] = std::minmax(Luminance(one), Luminance(other));
-    return (light + 0.05) / (dark + 0.05);
+    // std::minmax of two temporaries would hand back references to them, so compare named values.
+    const double first = Luminance(one);
+    const double second = Luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 QColor Readable(const QColor& colour, const QColor& background)
