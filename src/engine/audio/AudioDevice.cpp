@@ -16,13 +16,19 @@ namespace {
 /// A long frame is mixed in slices that the voices' queues can cover.
 constexpr int LONGEST_SLICE = AudioDevice::LOOPBACK_RATE / 10;
 
-constexpr ALCint LOOPBACK_FORMAT[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                      ALC_STEREO_SOFT,
-                                      ALC_FORMAT_TYPE_SOFT,
-                                      ALC_FLOAT_SOFT,
-                                      ALC_FREQUENCY,
-                                      AudioDevice::LOOPBACK_RATE,
-                                      0};
+/// Nothing plays through effects, so the voices need no effect sends: each costs some 0.75 MiB over the 256 voices
+/// that the mixer makes whatever the context asks for.
+constexpr ALCint CARD_ATTRIBUTES[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+
+constexpr ALCint LOOPBACK_ATTRIBUTES[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                          ALC_STEREO_SOFT,
+                                          ALC_FORMAT_TYPE_SOFT,
+                                          ALC_FLOAT_SOFT,
+                                          ALC_FREQUENCY,
+                                          AudioDevice::LOOPBACK_RATE,
+                                          ALC_MAX_AUXILIARY_SENDS,
+                                          0,
+                                          0};
 
 } // namespace
 
@@ -35,10 +41,10 @@ AudioDevice& AudioDevice::Instance()
 AudioDevice::AudioDevice()
 {
     const bool wantsSoundCard = QGuiApplication::platformName() != "offscreen";
-    if (!wantsSoundCard || !Activate(alcOpenDevice(nullptr), nullptr)) {
+    if (!wantsSoundCard || !Activate(alcOpenDevice(nullptr), CARD_ATTRIBUTES)) {
         if (wantsSoundCard)
             Log::Info("No sound card was found: sounds will play unheard");
-        isLoopback = Activate(alcLoopbackOpenDeviceSOFT(nullptr), LOOPBACK_FORMAT);
+        isLoopback = Activate(alcLoopbackOpenDeviceSOFT(nullptr), LOOPBACK_ATTRIBUTES);
     }
     FrameLoop::On(FrameLoop::Phase::Start).Subscribe(lifetime, [this] { Update(); });
 }
