@@ -74,6 +74,7 @@ TEST_F(HostileDisk, ADamagedFileCostsNoMoreThanItHeld)
     AllowError("is unreadable");
     AllowError("it is kept as");
     AllowError("cannot be unsealed");
+    AllowError("Ignoring the damaged preferences");
     const int rounds = Rounds(2);
     // The first run only fills the data folder.
     for (int round = 0; round <= rounds; ++round) {
