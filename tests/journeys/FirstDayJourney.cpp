@@ -11,6 +11,7 @@
 #include "learners/account/UserActivityChecker.h"
 #include "learners/progress/ProfileExtension.h"
 #include "onboarding/environment/EnvironmentSelectState.h"
+#include "screens/gate/ParentsGateController.h"
 #include "screens/video/VideoPlayerState.h"
 #include "screens/world/WorldController.h"
 #include "support/Journey.h"
@@ -167,6 +168,23 @@ TEST_F(FirstDay, APupilPlaysAnAssignmentAndIsSignedOutWhenIdle)
     WaitFor<EnvironmentSelectState>();
     EXPECT_FALSE(Account().HasUser());
     EXPECT_FALSE(UserActivityChecker::HasLogoutFlag()) << "It would sign out whoever comes next";
+}
+
+TEST_F(FirstDay, AnAssignmentThatArrivesAtTheGrownUpsGateCanBeTaken)
+{
+    GivenSchoolUser("Sam");
+    Launch();
+    Tap("At school");
+    SignIn(SCHOOL_USERNAME);
+    WaitFor<WorldController>(120);
+    Tap("ParentsAreaButton");
+    WaitFor<ParentsGateController>();
+
+    const QString game = FirstLesson()->activities.front()->identifier;
+    backend.SetAssignment(SCHOOL_USERNAME, {.identifiers = {game}});
+    WaitFor("Time to read!", 120);
+    Tap("Let's go!");
+    WaitFor<ActivityView>();
 }
 
 TEST_F(FirstDay, AFamilyStaysSignedInOnADeviceThatAPupilLeft)

@@ -8,7 +8,6 @@ GrownUpPage {
 
     title: Texts.get("ParentsGateView.Title")
     sheetWidth: portrait ? 600 : 880
-    sortingOrder: SortingOrders.ParentalGate
 
     ParentsGateView {
         canvasGroup: root
