@@ -33,9 +33,17 @@ HttpRequestPtr WithSession(const HttpRequestPtr& request, const QString& token)
 
 Task<std::optional<HttpResponse>> Send(HttpRequestPtr request)
 {
+    const auto storedSession = [] { return Http::GetSuperHeaders().value(WebDefines::Header::AUTHORIZATION_HEADER); };
+    const QString session = storedSession();
     const HttpResponse response = co_await HttpRequestExtensions::SendAsync(request);
     if (response.isSuccessful)
         co_return response;
+    // A reply that finds its session ended, most often refused for that very reason, is no one's to hear of: the
+    // user who is signed in now, or the next one, would see a dialog about a request they never made.
+    if (!session.isEmpty() && session != storedSession()) {
+        Log::Info("A failed reply to {0} came after its session ended ({1})", response.url, response.statusCode);
+        co_return std::nullopt;
+    }
     RequestErrorHandling::StandardError(response);
     co_return std::nullopt;
 }

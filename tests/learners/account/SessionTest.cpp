@@ -3,6 +3,7 @@
 #include "core/startup/AlreadyInitializedException.h"
 #include "core/tasks/AccountTasks.h"
 #include "core/tasks/AssignmentTasks.h"
+#include "core/tasks/RequestSteps.h"
 #include "core/web/Endpoint.h"
 #include "core/web/HttpRequestExtensions.h"
 #include "learners/AccountFixture.h"
@@ -103,6 +104,26 @@ TEST_F(SessionTest, AnEndedSessionAndAnOfflineLogoutAreSilent)
     EXPECT_FALSE(Run(LogoutRequest::Execute()));
     EXPECT_FALSE(account.HasUser() || Learner() || Persistence::Exists(USER_PATH));
     EXPECT_TRUE(IsScreenFree());
+}
+
+TEST_F(SessionTest, AFailedReplyIsShownOnlyWhileItsSessionLasts)
+{
+    SignUp();
+    const int id = account.UserStore().User()->id;
+    Run(HttpRequestExtensions::SendAsync(Http::Delete(Endpoint::Session(id))));
+    const QString refused = Http::GetSuperHeaders().value("Authorization");
+
+    // As when the session is signed out, or another user signs in, while the request is on its way.
+    const std::vector<Action> meanwhile{[] {}, [] { Http::RemoveSuperHeader("Authorization"); },
+                                        [] { Http::SetSuperHeader("Authorization", "Bearer another"); }};
+    for (const Action& happen : meanwhile) {
+        Http::SetSuperHeader("Authorization", refused);
+        const auto reply = RequestSteps::Send(Http::Get(Endpoint::Profiles(id)));
+        happen();
+        EXPECT_FALSE(Run(reply));
+    }
+    EXPECT_EQ(DialogCount(), 1);
+    EXPECT_EQ(log.Problems().count("401"), 1);
 }
 
 TEST_F(SessionTest, ThePasswordIsChangedAndTheAccountDeletedWithIt)
