@@ -94,16 +94,21 @@ int WorldController::GetStartPage(const Args& args)
 void WorldController::WireLearnerButtons()
 {
     const bool isSchoolUser = Singleton::Get().Account().IsSchoolUser();
-    worldView->BackButton()->SetActive(!isSchoolUser);
-    worldView->LogoutButton()->SetActive(isSchoolUser);
-    worldView->ParentsAreaButton()->SetActive(isSchoolUser);
-
-    worldView->BackButton()->OnClick.Subscribe(this, [this] {
-        audioChannel->Stop();
-        Singleton::Get().Router().GoToHome();
-    });
-    worldView->LogoutButton()->OnClick.Subscribe(this, &WorldController::ShowLogoutModal);
-    worldView->ParentsAreaButton()->OnClick.Subscribe(this, [this] { OnParentsArea.Raise(); });
+    if (Button* back = worldView->BackButton()) {
+        back->SetActive(!isSchoolUser);
+        back->OnClick.Subscribe(this, [this] {
+            audioChannel->Stop();
+            Singleton::Get().Router().GoToHome();
+        });
+    }
+    if (Button* logout = worldView->LogoutButton()) {
+        logout->SetActive(isSchoolUser);
+        logout->OnClick.Subscribe(this, &WorldController::ShowLogoutModal);
+    }
+    if (Button* parents = worldView->ParentsAreaButton()) {
+        parents->SetActive(isSchoolUser);
+        parents->OnClick.Subscribe(this, [this] { OnParentsArea.Raise(); });
+    }
 }
 
 void WorldController::WireCourseButtons()
