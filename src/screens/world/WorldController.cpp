@@ -116,7 +116,8 @@ void WorldController::WireCourseButtons()
     const ContentManager& content = Singleton::Get().Content();
     std::shared_ptr<CourseDefinition> nextCourse;
     std::shared_ptr<CourseDefinition> previousCourse;
-    if (std::dynamic_pointer_cast<AbcDefinition>(args.course))
+    const bool isAlphabet = std::dynamic_pointer_cast<AbcDefinition>(args.course) != nullptr;
+    if (isAlphabet)
         nextCourse = Neighbour<MoonbeamDefinition>(content);
     else if (std::dynamic_pointer_cast<MoonbeamDefinition>(args.course))
         previousCourse = Neighbour<AbcDefinition>(content);
@@ -139,7 +140,8 @@ void WorldController::WireCourseButtons()
         if (nextCourse)
             leadTo(certificate->ContinueButton(), nextCourse, 0);
     }
-    if (Button* courseVideo = worldView->CourseVideoButton()) {
+    // Only the alphabet map offers its course's video again.
+    if (Button* courseVideo = worldView->CourseVideoButton(); courseVideo && isAlphabet) {
         courseVideo->OnClick.Subscribe(this, [this] {
             audioChannel->Stop();
             OnIntroVideoClicked.Raise();
