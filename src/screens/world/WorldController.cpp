@@ -94,16 +94,21 @@ int WorldController::GetStartPage(const Args& args)
 void WorldController::WireLearnerButtons()
 {
     const bool isSchoolUser = Singleton::Get().Account().IsSchoolUser();
-    worldView->BackButton()->SetActive(!isSchoolUser);
-    worldView->LogoutButton()->SetActive(isSchoolUser);
-    worldView->ParentsAreaButton()->SetActive(isSchoolUser);
-
-    worldView->BackButton()->OnClick.Subscribe(this, [this] {
-        audioChannel->Stop();
-        Singleton::Get().Router().GoToHome();
-    });
-    worldView->LogoutButton()->OnClick.Subscribe(this, &WorldController::ShowLogoutModal);
-    worldView->ParentsAreaButton()->OnClick.Subscribe(this, [this] { OnParentsArea.Raise(); });
+    if (Button* back = worldView->BackButton()) {
+        back->SetActive(!isSchoolUser);
+        back->OnClick.Subscribe(this, [this] {
+            audioChannel->Stop();
+            Singleton::Get().Router().GoToHome();
+        });
+    }
+    if (Button* logout = worldView->LogoutButton()) {
+        logout->SetActive(isSchoolUser);
+        logout->OnClick.Subscribe(this, &WorldController::ShowLogoutModal);
+    }
+    if (Button* parents = worldView->ParentsAreaButton()) {
+        parents->SetActive(isSchoolUser);
+        parents->OnClick.Subscribe(this, [this] { OnParentsArea.Raise(); });
+    }
 }
 
 void WorldController::WireCourseButtons()
@@ -111,7 +116,8 @@ void WorldController::WireCourseButtons()
     const ContentManager& content = Singleton::Get().Content();
     std::shared_ptr<CourseDefinition> nextCourse;
     std::shared_ptr<CourseDefinition> previousCourse;
-    if (std::dynamic_pointer_cast<AbcDefinition>(args.course))
+    const bool isAlphabet = std::dynamic_pointer_cast<AbcDefinition>(args.course) != nullptr;
+    if (isAlphabet)
         nextCourse = Neighbour<MoonbeamDefinition>(content);
     else if (std::dynamic_pointer_cast<MoonbeamDefinition>(args.course))
         previousCourse = Neighbour<AbcDefinition>(content);
@@ -134,7 +140,8 @@ void WorldController::WireCourseButtons()
         if (nextCourse)
             leadTo(certificate->ContinueButton(), nextCourse, 0);
     }
-    if (Button* courseVideo = worldView->CourseVideoButton()) {
+    // Only the alphabet map offers its course's video again.
+    if (Button* courseVideo = worldView->CourseVideoButton(); courseVideo && isAlphabet) {
         courseVideo->OnClick.Subscribe(this, [this] {
             audioChannel->Stop();
             OnIntroVideoClicked.Raise();

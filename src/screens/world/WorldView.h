@@ -11,13 +11,13 @@ namespace Quillby {
 
 class CoursePageView;
 
-/// A course's map. The course-video and neighbouring-course buttons and the certificate are optional.
+/// A course's map. Every button and the certificate are optional.
 class WorldView : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Quillby::Button* backButton MEMBER backButton REQUIRED)
-    Q_PROPERTY(Quillby::Button* logoutButton MEMBER logoutButton REQUIRED)
-    Q_PROPERTY(Quillby::Button* parentsAreaButton MEMBER parentsAreaButton REQUIRED)
+    Q_PROPERTY(Quillby::Button* backButton MEMBER backButton)
+    Q_PROPERTY(Quillby::Button* logoutButton MEMBER logoutButton)
+    Q_PROPERTY(Quillby::Button* parentsAreaButton MEMBER parentsAreaButton)
     Q_PROPERTY(Quillby::Button* courseVideoButton MEMBER courseVideoButton)
     Q_PROPERTY(Quillby::Button* nextWorldButton MEMBER nextWorldButton)
     Q_PROPERTY(Quillby::Button* previousWorldButton MEMBER previousWorldButton)
