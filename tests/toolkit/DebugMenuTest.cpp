@@ -115,7 +115,8 @@ TEST_F(DebugMenuTest, TheInspectorHidesSecretsAndOutlivesWhatItLists)
 {
     const LogRecorder log;
     SceneObject* field = Load(R"(InputField { objectName: "Field"; text: "hunter2"; property string echo: text
-        property string sessionToken: "abc123"; property string header: "Bearer abc123"; property string note: "harmless" })");
+        property string sessionToken: "abc123"; property string header: "Bearer abc123"; property string note: "harmless"
+        property var nothing })");
     menu->GetPage<InspectorPage>()->Shelf().Add(field, "Shelved");
     Choose({"Information", "Device"});
     Screenshot("debug-information");
@@ -125,6 +126,7 @@ TEST_F(DebugMenuTest, TheInspectorHidesSecretsAndOutlivesWhatItLists)
     for (const Label* label : Find<InspectorView>()->Object()->GetComponentsInChildren<Label>())
         drawn << label->Text();
     EXPECT_TRUE(drawn.contains("harmless"));
+    EXPECT_EQ(drawn.value(drawn.indexOf("nothing") + 1), "");
     EXPECT_EQ(drawn.filter("hunter2") + drawn.filter("abc123"), QStringList{});
 
     Choose({"Home", "Scene"});

@@ -33,24 +33,29 @@ std::optional<LocalisationTable> LoadLocalisationTable(const QString& tablePath)
     return stored.isObject() ? std::optional(LocalisationTable::FromJson(stored.object())) : std::nullopt;
 }
 
-void Register(const QString& tablePath)
+/// True when the table serves the current culture and has become the current table.
+bool Register(const QString& tablePath)
 {
     const auto table = LoadLocalisationTable(tablePath);
     if (!table || table->SupportedLocales().isEmpty()) {
         Log::Warning(
             "Did not initialise localisation table '{0}' as it has no supported locales so would never be used.",
             tablePath.section('/', -1));
-        return;
+        return false;
     }
+    bool isCurrent = false;
     for (const QString& locale : table->SupportedLocales()) {
         if (validTablePaths.contains(locale)) {
             Log::Warning("Localisation table contains locale '{0}' which has already been added!", locale);
             continue;
         }
         validTablePaths.insert(locale, tablePath);
-        if (locale == currentLocale)
+        if (locale == currentLocale) {
             currentLocalisationTable = table;
+            isCurrent = true;
+        }
     }
+    return isCurrent;
 }
 
 } // namespace
@@ -63,10 +68,12 @@ bool Initialise(const QString& path, const QString& cultureName)
     const QStringList tablePaths = Resources::List(path);
     if (tablePaths.isEmpty())
         throw ArgumentException(Format("No localisation tables found at path: {0}", path));
+    // A table kept from an earlier initialisation does not serve a culture that no table here serves.
+    bool hasCurrentTable = false;
     for (const QString& tablePath : tablePaths)
-        Register(tablePath);
+        hasCurrentTable |= Register(tablePath);
 
-    if (!Initialised()) {
+    if (!hasCurrentTable) {
         Log::Warning("Error: unsupported locale: {0}, switching to {1}", currentLocale, defaultCulture);
         RevertToDefaultCulture();
     }

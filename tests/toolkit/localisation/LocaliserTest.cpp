@@ -58,6 +58,11 @@ TEST_F(LocaliserTest, FallsBackToTheDefaultCultureAndSwitchesOnlyToServedOnes)
     EXPECT_TRUE(Localiser::OverrideDefaultCulture("fr-FR"));
     EXPECT_TRUE(Localiser::RevertToDefaultCulture());
     EXPECT_EQ(Localiser::GetLocalisedString(GREETING), "Salut {1}");
+
+    // The table of the earlier start does not count as one for a culture that no table serves.
+    EXPECT_TRUE(Localiser::Initialise("Tables/", "es-ES"));
+    EXPECT_TRUE(log.Contains("Error: unsupported locale: es-ES, switching to fr-FR"));
+    EXPECT_EQ(Localiser::CurrentLocale(), "fr-FR");
 }
 
 TEST_F(LocaliserTest, ComponentsFollowTheCulture)

@@ -44,6 +44,8 @@ bool WasTyped(const QString& text)
 /// Never looks inside a collection or an object, where a secret could hide.
 QString Describe(const QVariant& value)
 {
+    if (!value.isValid())
+        return {};
     if (value.metaType().flags().testFlag(QMetaType::PointerToQObject)) {
         const auto* object = value.value<QObject*>();
         return object ? (TypeNameOf(*object) + ' ' + object->objectName()).trimmed() : QString{};
