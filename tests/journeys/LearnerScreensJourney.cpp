@@ -3,11 +3,14 @@
 #include "core/startup/Singleton.h"
 #include "engine/ui/InputField.h"
 #include "learners/account/AccountManager.h"
+#include "learners/screens/EditProfileView.h"
 #include "learners/screens/EditProgressController.h"
 #include "learners/screens/EditProgressElement.h"
+#include "learners/screens/EmptyProfileElement.h"
 #include "learners/screens/ProfileElement.h"
 #include "learners/screens/ProfileState.h"
 #include "learners/screens/StartingCourseSelectionController.h"
+#include "screens/world/WorldController.h"
 #include "support/Journey.h"
 
 namespace Quillby {
@@ -88,6 +91,24 @@ TEST_F(LearnerScreens, ALearnerIsAddedAndThenEdited)
     EXPECT_EQ(backend.Requests("PATCH").size(), 1);
 }
 
+TEST_F(LearnerScreens, TheTogglesShowTheLearnerAndStayOnTheDeviceWithoutASave)
+{
+    GivenSignedInFamily({{.course = CoursePreference::Complete}});
+    AllowError("corresponding with preference Complete");
+    Launch();
+    Open<ProfileState>();
+    Edit(0);
+    for (const ToggleButton* course : WaitFor<EditProfileView>()->WorkingOn()->ToggleButtons())
+        EXPECT_TRUE(course->IsOn()) << "a learner who has finished works on both";
+
+    Tap("Hidden");
+    Tap("BackButton");
+    WaitFor<ProfileElement>();
+    EXPECT_FALSE(Saved(0)->gameRoomVisible);
+    EXPECT_EQ(Saved(0)->coursePreference, static_cast<int>(CoursePreference::Complete));
+    EXPECT_TRUE(backend.Requests("PATCH").isEmpty());
+}
+
 TEST_F(LearnerScreens, UnlockingAndDeletingSurviveALostConnection)
 {
     GivenSignedInFamily({{.name = "Mia"}, {.name = "Leo"}});
@@ -121,6 +142,18 @@ TEST_F(LearnerScreens, UnlockingAndDeletingSurviveALostConnection)
     WaitFor<ProfileElement>();
     EXPECT_EQ(Store().GetProfilesCount(), 1);
     EXPECT_EQ(Saved(0)->name, other);
+}
+
+TEST_F(LearnerScreens, ASchoolSignOnOffersItsOneLearnerAlone)
+{
+    GivenSchoolUser();
+    Launch(backend.SignOnLink(SCHOOL_USERNAME, PASSWORD));
+    WaitFor<WorldController>(120);
+    Settle();
+    Open<ProfileState>();
+    WaitFor<ProfileElement>();
+    EXPECT_EQ(Driver::FindAll<ProfileElement>().size(), 1);
+    EXPECT_TRUE(Driver::FindAll<EmptyProfileElement>().isEmpty());
 }
 
 TEST_F(LearnerScreens, TheStartingCourseActivatesTheNewLearnerRatherThanANamesake)
