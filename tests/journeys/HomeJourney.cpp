@@ -59,6 +59,15 @@ TEST_F(Home, OpensOnTheLearnersCourseAndOnlyTheFirstOfTwoTapsCounts)
     EXPECT_FALSE(log.Contains("VisitedGameRoom"));
 }
 
+TEST_F(Home, WithoutACourseOpensOnTheCardOfTheFirstUnfinishedOne)
+{
+    // The catalogue holds the spelling course second, and its card is third.
+    GivenSignedInFamily({{.completed = ItemsOf("ABCDefinition")}});
+    Launch();
+    GoHome();
+    EXPECT_EQ(Page(), 2);
+}
+
 TEST_F(Home, StillAnswersAfterTheIntroVideoWasLeft)
 {
     GivenSignedInFamily({{.name = "Mia"}});

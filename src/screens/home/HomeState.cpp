@@ -106,14 +106,10 @@ void HomeState::SetupActiveProfile()
 void HomeState::HighlightCurrentCourse(Profile& learner)
 {
     WorldScrollBehaviour& scroller = *homeView->ScrollBehaviour();
-    const auto preferred = ProfileExtension::GetCourseDefinitionFromPreference(learner);
-    const QList<HomeMenuCard*>& cards = homeView->HomeMenuCards();
-    for (int page = 0; page < cards.size(); ++page) {
-        if (std::ranges::count(cards[page]->CourseDefinitions(), preferred) > 0) {
-            scroller.GoToPage(page, true);
-            cards[page]->GetAnimator()->SetTrigger("Pulse");
-            return;
-        }
+    if (const int page = PageOf(ProfileExtension::GetCourseDefinitionFromPreference(learner)); page >= 0) {
+        scroller.GoToPage(page, true);
+        homeView->HomeMenuCards().at(page)->GetAnimator()->SetTrigger("Pulse");
+        return;
     }
 
     if (learner.activities.empty()) {
@@ -124,8 +120,19 @@ void HomeState::HighlightCurrentCourse(Profile& learner)
         return ProfileExtension::GetLastPlayed(learner, *course) &&
                !ProfileExtension::HasProfileCompletedCourse(learner, *course);
     });
-    if (unfinished != Catalogue().end())
-        scroller.GoToPage(static_cast<int>(unfinished - Catalogue().begin()), true);
+    // The cards are not in the catalogue's order, so the course's place there says nothing of its page.
+    if (const int page = unfinished != Catalogue().end() ? PageOf(*unfinished) : -1; page >= 0)
+        scroller.GoToPage(page, true);
+}
+
+int HomeState::PageOf(const std::shared_ptr<CourseDefinition>& course) const
+{
+    if (!course)
+        return -1;
+    const QList<HomeMenuCard*>& cards = homeView->HomeMenuCards();
+    const auto card = std::ranges::find_if(
+        cards, [&](const HomeMenuCard* each) { return std::ranges::count(each->CourseDefinitions(), course) > 0; });
+    return card != cards.end() ? static_cast<int>(card - cards.begin()) : -1;
 }
 
 Task<> HomeState::HandleOnPlay(HomeMenuCard* card, QString trigger, Action action)

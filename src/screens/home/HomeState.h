@@ -5,6 +5,7 @@
 
 namespace Quillby {
 
+class CourseDefinition;
 class HomeMenuCard;
 class HomeView;
 struct Profile;
@@ -32,6 +33,8 @@ private:
     void SetUpCard(HomeMenuCard* card);
     void SetupActiveProfile();
     void HighlightCurrentCourse(Profile& learner);
+    /// The page of the first card that holds the course, or -1.
+    int PageOf(const std::shared_ptr<CourseDefinition>& course) const;
     Task<> HandleOnPlay(HomeMenuCard* card, QString trigger, Action action);
     void MoveCarousel(int pageChange);
     void UpdateButtons();
