@@ -9,6 +9,8 @@ namespace Quillby {
 namespace {
 constexpr float FADE_SECONDS = 0.5F;
 constexpr float SLIDE_SECONDS = 0.5F;
+/// Shorter than any frame, so that a wait this long ends at the next step of the animations.
+constexpr float ONE_STEP_SECONDS = 1e-6F;
 } // namespace
 
 void ActivityView::Awake()
@@ -41,7 +43,7 @@ void ActivityView::SetProgressLength(int length)
 void ActivityView::SetProgressTarget(int progress)
 {
     const auto sequence = std::make_shared<SequencedAnimation>();
-    sequence->Wait(0).Invoke({this, [this, progress] { ShowProgress(progress); }});
+    sequence->Wait(ONE_STEP_SECONDS).Invoke({this, [this, progress] { ShowProgress(progress); }});
     progressAnimation = sequence;
     progressAnimation->Play();
 }

@@ -81,6 +81,27 @@ TEST_F(ActivityHostJourney, TheEndIsReportedOnceAndAsThePlaylistRequires)
     EXPECT_EQ(raised, QStringList{"next"});
 }
 
+TEST_F(ActivityHostJourney, TheStarsFollowTheGameAStepLaterAndAHostThatIsGoneReportsNothing)
+{
+    Launch();
+    Host(Config());
+    AbstractActivity* game = WaitFor<AbstractActivity>();
+    const ActivityView* bar = Driver::Find<ActivityView>();
+    ASSERT_EQ(bar->StarCount(), 3);
+    for (int progress = 1; progress <= 6; ++progress) {
+        game->LoopEnd(progress);
+        EXPECT_EQ(bar->LitStarCount(), std::min(progress - 1, 3));
+        Driver::Step();
+        EXPECT_EQ(bar->LitStarCount(), std::min(progress, 3));
+    }
+
+    game->Complete();
+    Driver::Advance(1);
+    DestroyObjectOf(state);
+    Driver::Advance(8);
+    EXPECT_TRUE(raised.isEmpty());
+}
+
 TEST_F(ActivityHostJourney, TheCelebrationTakesPlaceInTheCoursesOwnScenery)
 {
     using View = ActivityCelebrationView;
