@@ -55,6 +55,20 @@ TEST_F(HierarchyTest, MisuseThrowsAndLeavesTheTreeAlone)
     EXPECT_EQ(state->Object()->ChildCount(), 0);
 }
 
+TEST_F(HierarchyTest, ASlotWithoutAParentIsOnTheStage)
+{
+    QPointer<Behaviour> top;
+    const QPointer<Page> first = SceneObjectExtensions::OverwriteChild<Page>(nullptr, top);
+    const QPointer<Page> second = SceneObjectExtensions::OverwriteChild<Page>(nullptr, top);
+    EXPECT_EQ(first->Object()->Parent(), Scene::Stage());
+    EXPECT_EQ(top, second);
+    EXPECT_THAT([&] { Utils::DestroyChild(nullptr, state->CreateChild<Page>()); },
+                ThrowsMessage<ArgumentException>(HasSubstr(" is not a child transform of Stage")));
+    Driver::Step();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+}
+
 TEST_F(HierarchyTest, ANestedTemplateSeesTheIdsAroundIt)
 {
     SceneObject* view = Driver::Load(R"(SceneObject { id: view; property string word: "cat"

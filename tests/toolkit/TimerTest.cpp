@@ -1,6 +1,7 @@
 #include "toolkit/utils/Timer.h"
 #include "engine/async/FrameLoop.h"
 #include "engine/async/Waits.h"
+#include "engine/base/Errors.h"
 #include "support/LogRecorder.h"
 #include "toolkit/utils/FrameCallbackService.h"
 
@@ -89,6 +90,8 @@ TEST_F(TimerTest, AStoppedRoutineIsNotResumed)
     FrameCallbackService::Instance().StopRoutine(routine);
     EXPECT_EQ(Seconds(1), "|");
     EXPECT_FALSE(routine);
+    FrameCallbackService::Instance().StopRoutine(routine);
+    EXPECT_THROW(FrameCallbackService::Instance().StopRoutine({}), ArgumentException);
 }
 
 } // namespace

@@ -29,8 +29,10 @@ void DestroyChild(QQuickItem* parent, const QObject* child)
     SceneObject* object = ObjectOf(child);
     if (!object)
         throw ArgumentNullException("child");
-    if (object->Parent() != ObjectOf(parent))
-        throw ArgumentException(object->Name() + " is not a child transform of " + ObjectOf(parent)->Name());
+    // Without a parent, a child is made on the stage.
+    const SceneObject* owner = ObjectOf(parent ? parent : Scene::Stage());
+    if (object->Parent() != owner)
+        throw ArgumentException(object->Name() + " is not a child transform of " + owner->Name());
     Destroy(object);
 }
 

@@ -50,7 +50,8 @@ T* InstantiateResource(const QString& path, QQuickItem* parent)
     return CloneComponent<T>(RequireTemplate(path, T::staticMetaObject), parent);
 }
 
-/// Destroys the whole scene object of `child`. Throws unless that is a direct child of `parent`.
+/// Destroys the whole scene object of `child`. Throws unless that is a direct child of `parent`, or of the stage when
+/// `parent` is null.
 void DestroyChild(QQuickItem* parent, const QObject* child);
 
 } // namespace Quillby::Utils

@@ -66,15 +66,17 @@ FrameCallbackService& FrameCallbackService::Instance()
 FrameCallbackService::Routine FrameCallbackService::StartRoutine(std::function<Task<>(QObject&)> toRun)
 {
     auto* owner = new QObject(serviceInstance);
+    const Routine routine(owner);
     RunRoutine(*owner, std::move(toRun));
-    return owner;
+    return routine;
 }
 
 void FrameCallbackService::StopRoutine(const Routine& toStop)
 {
-    if (!toStop)
+    if (!toStop.wasStarted)
         throw ArgumentException("toStop");
-    CancelTasksOf(*toStop);
+    if (toStop.owner)
+        CancelTasksOf(*toStop.owner);
 }
 
 } // namespace Quillby

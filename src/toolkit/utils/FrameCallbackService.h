@@ -29,14 +29,25 @@ private:
 
 class FrameCallbackService {
 public:
-    /// Stands for a running routine; null once it has ended.
-    using Routine = QPointer<QObject>;
+    /// Stands for a routine; false once it has ended. One made empty stands for none.
+    class Routine {
+    public:
+        Routine() = default;
+        explicit operator bool() const { return !owner.isNull(); }
+
+    private:
+        friend class FrameCallbackService;
+        explicit Routine(QObject* owner) : owner(owner), wasStarted(true) {}
+
+        QPointer<QObject> owner;
+        bool wasStarted = false;
+    };
 
     static FrameCallbackService& Instance();
 
     /// Runs `toRun`, a coroutine that belongs to the object it is given. `toRun` is kept until it ends.
     Routine StartRoutine(std::function<Task<>(QObject& owner)> toRun);
-    /// The routine is never resumed again.
+    /// The routine is never resumed again; one that has ended already is left alone. Throws for an empty handle.
     void StopRoutine(const Routine& toStop);
 
     Event<> OnUpdate;
