@@ -36,9 +36,13 @@ CanvasGroup {
         id: sheet
 
         readonly property real room: root.height - root.headerHeight - Theme.margin
+        readonly property real slack: room - height
+        // A sheet that reaches under the corner spinner rises, where its room allows, to leave it a clear corner.
+        readonly property bool reachesCorner: x + width > root.width - Theme.margin - Theme.cornerSpinnerSize - Theme.gap
+        readonly property real cornerRoom: reachesCorner ? Theme.cornerSpinnerSize + Theme.gap : 0
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.round(root.headerHeight + (room - height) * 0.3)
+        y: Math.round(root.headerHeight + Math.max(0, Math.min(slack * 0.3, slack - cornerRoom)))
         width: Math.min(root.sheetWidth, root.width - 2 * Theme.margin)
         height: Math.min(pane.implicitHeight + 16, room)
 

@@ -47,6 +47,8 @@ QtObject {
     readonly property int gap: 16
     readonly property int radius: 32
     readonly property int smallRadius: 18
+    // The spinner that sits in the window's bottom right corner, a margin in, while a request runs.
+    readonly property int cornerSpinnerSize: 84
     // Where feet stand in a Backdrop, up from its bottom edge.
     readonly property int groundLine: 150
 

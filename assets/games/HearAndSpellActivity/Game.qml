@@ -32,8 +32,9 @@ TypingScene {
         Trigger { target: snail; name: "Happy" },
         Wait { seconds: 0.45 },
         PlaySound { sound: "Sounds/whoosh" },
+        // Level into the slot: a path that rose would pass over the speaker, which stands above the envelope.
         Together {
-            MoveTo { target: scene.paper; destination: slot; arc: 130; seconds: 0.75 }
+            MoveTo { target: scene.paper; destination: slot; seconds: 0.75 }
             Animate { NumberAnimation { target: scene.paper; property: "scale"; to: 0.22; duration: 750 } }
         },
         Animate { NumberAnimation { target: scene.paper; property: "scale"; to: 0; duration: 140 } },

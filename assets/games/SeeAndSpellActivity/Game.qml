@@ -21,12 +21,13 @@ TypingScene {
     payoff: [
         Trigger { target: ladybird; name: "Fly" },
         PlaySound { sound: "Sounds/whoosh" },
-        MoveTo { target: ladybird; destination: canvas; by: Qt.point(-150, 20); arc: 110; seconds: 0.7 },
+        // Behind the word and the pad, as the props stand behind them, to paint from the ground clear of the pad.
+        MoveTo { target: ladybird; destination: canvas; by: Qt.point(-36, 64); arc: 40; seconds: 0.7 },
         PlaySound { sound: "Sounds/splash" },
         CallMethod { target: paint; method: "Play" },
         SetProperty { target: scene; name: "wordsCopied"; value: scene.wordsCopied + 1 },
         Trigger { target: brush; name: "Dab"; wait: true },
-        MoveTo { target: ladybird; arc: 80; seconds: 0.7 },
+        MoveTo { target: ladybird; arc: 40; seconds: 0.7 },
         Trigger { target: ladybird; name: "Idle" }
     ]
     finale: [
@@ -69,7 +70,6 @@ TypingScene {
             id: ladybird
 
             x: 8; y: scene.ledge - 168; height: 176
-            sortingOrder: 2
             talking: scene.speaking
 
             Picture {

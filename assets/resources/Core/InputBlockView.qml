@@ -6,5 +6,5 @@ Overlay {
     id: root
 
     LoadingView { canvasGroup: root; circle: disc.circle }
-    SpinnerDisc { id: disc; anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.margins: Theme.margin; size: 84 }
+    SpinnerDisc { id: disc; anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.margins: Theme.margin; size: Theme.cornerSpinnerSize }
 }

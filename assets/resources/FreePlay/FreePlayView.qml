@@ -8,6 +8,10 @@ import Quillby.Kit
 SceneObject {
     id: root
 
+    // A portrait window is too narrow for the tabs beside the title and for the cupboard: the tabs go on a row of their
+    // own and the cupboard is drawn smaller.
+    readonly property bool portrait: height > width
+
     anchors.fill: parent
 
     component Tab: Pressable {
@@ -73,7 +77,7 @@ SceneObject {
 
         x: Math.max(back.x + back.width + 16, cupboard.x + 24)
         y: back.y
-        width: tabs.x - x - 12
+        width: (root.portrait ? root.width - Theme.margin : tabs.x - 12) - x
         height: back.height
         size: Theme.titleSize
         minimumSize: 24
@@ -83,7 +87,7 @@ SceneObject {
     Row {
         id: tabs
 
-        x: cupboard.x + cupboard.width - width - 44
+        x: root.portrait ? (root.width - width) / 2 : cupboard.x + cupboard.width - width - 44
         y: cupboard.y - gamesTab.height
         spacing: 8
 
@@ -98,17 +102,19 @@ SceneObject {
         id: cupboard
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 136
+        y: root.portrait ? back.y + back.height + Theme.gap + gamesTab.height : 136
         width: 992
-        height: root.height
+        height: root.height / scale
         radius: 40
+        transformOrigin: Item.Top
+        scale: Math.min(1, (root.width - Theme.margin) / width)
 
         Block { anchors.fill: parent; anchors.margins: 14; radius: 28; color: "#fdf0d5" }
         Item {
             x: 14
             y: 14
             width: cupboard.width - 28
-            height: root.height - cupboard.y - y
+            height: (root.height - cupboard.y) / cupboard.scale - y
 
             Shelves { id: games; prompt: "Voice/shelf-games"; lockedLine: "Voice/ask-a-grown-up"; frameColor: Theme.orange }
             Shelves { id: music; prompt: "Voice/shelf-music"; captioned: true }
