@@ -47,6 +47,11 @@ QPoint ToWindow(Vector2 point)
 
 } // namespace
 
+void Detach()
+{
+    WaitForTransfers();
+}
+
 void Attach()
 {
     const bool isOnDisplay = QGuiApplication::platformName() != "offscreen";

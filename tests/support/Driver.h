@@ -11,6 +11,9 @@ inline constexpr float FRAME = 1.0F / 60;
 
 /// Opens the headless window. It is drawn only for screenshots.
 void Attach();
+/// Lets the requests that are still on their way end, so that nothing is left in the network's own thread when the
+/// process ends.
+void Detach();
 
 // Time
 

@@ -37,5 +37,7 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     const Engine engine({1365, 768});
     Driver::Attach();
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    Driver::Detach();
+    return failed;
 }
