@@ -1,5 +1,6 @@
 #include "activities/host/ActivityView.h"
 
+#include "engine/async/FrameLoop.h"
 #include "screens/widgets/ToggleButton.h"
 #include "toolkit/hierarchy/SceneObjectExtensions.h"
 #include "toolkit/tween/AnimationCollection.h"
@@ -9,8 +10,6 @@ namespace Quillby {
 namespace {
 constexpr float FADE_SECONDS = 0.5F;
 constexpr float SLIDE_SECONDS = 0.5F;
-/// Shorter than any frame, so that a wait this long ends at the next step of the animations.
-constexpr float ONE_STEP_SECONDS = 1e-6F;
 } // namespace
 
 void ActivityView::Awake()
@@ -42,10 +41,8 @@ void ActivityView::SetProgressLength(int length)
 
 void ActivityView::SetProgressTarget(int progress)
 {
-    const auto sequence = std::make_shared<SequencedAnimation>();
-    sequence->Wait(ONE_STEP_SECONDS).Invoke({this, [this, progress] { ShowProgress(progress); }});
-    progressAnimation = sequence;
-    progressAnimation->Play();
+    // At the next frame rather than during the game's own report; of two reports in one frame the later shows.
+    FrameLoop::Post(this, [this, progress] { ShowProgress(progress); });
 }
 
 int ActivityView::LitStarCount() const

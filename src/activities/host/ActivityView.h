@@ -29,7 +29,7 @@ public:
     /// Fades the cover away, and then slides the stars in.
     void FadeIn();
     void SetProgressLength(int length);
-    /// Lights that many stars, at the next animation step.
+    /// Lights that many stars, at the next frame.
     void SetProgressTarget(int progress);
     int LitStarCount() const;
     int StarCount() const { return static_cast<int>(progressStarViews.size()); }
@@ -48,7 +48,6 @@ private:
     QQuickItem* starRow = nullptr;
     CanvasGroup* fadeCanvasGroup = nullptr;
     ScopedAnimation fadeAnimation;
-    ScopedAnimation progressAnimation;
     ScopedAnimation inAnimation;
     QList<ProgressStarView*> progressStarViews;
 };
