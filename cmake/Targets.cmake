@@ -69,3 +69,10 @@ function(quillby_link_app target)
     quillby_use_common(${target})
     target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${layers} -Wl,--no-whole-archive)
 endfunction()
+
+# The loader reads the table of a program's relocations at every start, and it stays resident; packed, it is a tenth of
+# the size. mold does not yet tell the C library that the table is packed, so the app and its benchmark are linked with
+# the GNU linker.
+function(quillby_pack_relocations target)
+    target_link_options(${target} PRIVATE -fuse-ld=bfd LINKER:-z,pack-relative-relocs)
+endfunction()

@@ -1,10 +1,14 @@
 #include "engine/assets/Resources.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/Block.h"
+#include "engine/ui/Rasteriser.h"
 #include "support/Driver.h"
 #include "support/LogRecorder.h"
 #include "toolkit/utils/ColourExtensions.h"
 
 #include <QDir>
+#include <QFile>
+#include <QPainter>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -109,6 +113,63 @@ TEST(Kit, ShapesAndPicturesFollowTheirChangesOnWholePixelsAndTurned)
                 EXPECT_EQ(frame.pixelColor(across, down), QColor(Qt::green)) << x << " " << down;
         }
     }
+}
+
+TEST(Kit, ALargePictureThatIsMostlyEmptyIsDrawnWholeFromItsPiecesStillAndTurned)
+{
+    Driver::Resize({1920, 1080});
+    const QTemporaryDir folder;
+    QFile file(folder.filePath("band.svg"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="900" height="330" viewBox="0 0 900 330">
+        <rect x="40" y="150" width="820" height="96" fill="#000000"/></svg>)");
+    file.close();
+    const SceneObject* scene = Driver::Load(R"(import Quillby.Kit
+        Block { width: 1200; height: 800; color: "white"
+            Picture { objectName: "Band"; x: 100.4; y: 20.6; width: 900; height: 330; source: ")" +
+                                            QUrl::fromLocalFile(file.fileName()).toString() + R"(" }
+        })");
+    auto* band = scene->findChild<QQuickItem*>("Band");
+    // Turned, it is sampled: every pixel well inside the band is black, and every one in the window well outside white.
+    const auto expectTurned = [&] {
+        constexpr qreal margin = 2;
+        const QImage frame = scene->window()->grabWindow();
+        int wrong = 0;
+        for (qreal y = 0; y <= 330; y += 0.5) {
+            for (qreal x = 0; x <= 900; x += 0.5) {
+                const bool inside = x > 40 + margin && x < 860 - margin && y > 150 + margin && y < 246 - margin;
+                const bool outside = x < 40 - margin || x > 860 + margin || y < 150 - margin || y > 246 + margin;
+                if (!inside && !outside)
+                    continue;
+                const QColor wanted = inside ? Qt::black : Qt::white;
+                if (const QPoint at = band->mapToScene({x, y}).toPoint(); frame.rect().contains(at))
+                    wrong += frame.pixelColor(at) != wanted;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    };
+    // Still, the picture's pixels are copied, so the window shows exactly what the whole picture would over white.
+    const auto expectCopied = [&](const char* how) {
+        const QImage frame = scene->window()->grabWindow().convertToFormat(QImage::Format_RGB32);
+        const QRectF onScreen = band->mapRectToScene(band->boundingRect());
+        QImage wanted(frame.size(), QImage::Format_RGB32);
+        wanted.fill(Qt::white);
+        QPainter painter(&wanted);
+        painter.drawImage(onScreen.topLeft().toPoint(),
+                          Rasteriser::Draw(QUrl::fromLocalFile(file.fileName()),
+                                           (QSizeF(900, 330) * Camera::PixelsPerUnit()).toSize()));
+        painter.end();
+        const QRect area = onScreen.toAlignedRect().adjusted(-2, -2, 2, 2) & frame.rect();
+        EXPECT_EQ(frame.copy(area), wanted.copy(area)) << how;
+    };
+    Driver::Step();
+    expectCopied("still");
+    band->setX(101.7);
+    Driver::Step();
+    expectCopied("moved");
+    band->setRotation(7);
+    Driver::Step();
+    expectTurned();
 }
 
 } // namespace

@@ -20,16 +20,26 @@ class PictureNode : public QSGRenderNode {
 public:
     RenderingFlags flags() const override
     {
-        return image.hasAlphaChannel() ? BoundedRectRendering : BoundedRectRendering | OpaqueRendering;
+        return image.HasAlphaChannel() ? BoundedRectRendering : BoundedRectRendering | OpaqueRendering;
     }
     QRectF rect() const override { return target; }
 
     void render(const RenderState* state) override
     {
         QPainter* painter = &SoftwarePainter::Begin(*window, *this, *state);
+        const QRegion& clip = *state->clipRegion();
         const QTransform toWindow = matrix()->toTransform();
         if (const auto corner = CopiedAt(toWindow)) {
-            SoftwarePainter::Copy(*painter, *state->clipRegion(), *corner, image, source);
+            // Where the whole image is copied to whole pixels, each piece is copied as its part would be.
+            const QPoint from = source.topLeft().toPoint();
+            for (const SparseImage::Piece& piece : image.Pieces()) {
+                const QRectF inImage = source & QRectF(piece.at, piece.image.size());
+                if (!inImage.isEmpty()) {
+                    SoftwarePainter::Copy(*painter, clip, *corner + inImage.topLeft().toPoint() - from, piece.image,
+                                          inImage.translated(-piece.at));
+                }
+            }
+            whole = {};
             return;
         }
         // A turned picture is sampled once, for as long as it keeps still, and copied from then on.
@@ -41,22 +51,33 @@ public:
             if (turned.isNull() || !SoftwarePainter::IsNear(linear, turnedWith) || turnedFrom != Drawn())
                 Turn(linear, area);
             const QPointF corner = area.topLeft() + QPointF(toWindow.dx() - 1, toWindow.dy() - 1);
-            SoftwarePainter::Copy(*painter, *state->clipRegion(), corner.toPoint(), turned, turned.rect());
+            SoftwarePainter::Copy(*painter, clip, corner.toPoint(), turned, turned.rect());
             return;
         }
         turned = {};
-        SoftwarePainter::Sample(*painter, *state->clipRegion(), toWindow, image, target, source);
+        SoftwarePainter::Sample(*painter, clip, toWindow, Whole(), target, source);
     }
 
     QQuickWindow* window = nullptr;
-    QImage image;
+    SparseImage image;
     /// In the item, and in the image.
     QRectF target;
     QRectF source;
 
 private:
     /// What the turned image is made from.
-    std::tuple<qint64, QRectF, QRectF> Drawn() const { return {image.cacheKey(), target, source}; }
+    std::tuple<qint64, QRectF, QRectF> Drawn() const { return {image.CacheKey(), target, source}; }
+
+    /// The whole image, which a picture that is scaled or turned is sampled from. Pieces sampled one by one would
+    /// leave a pixel out here and there along their edges.
+    const QImage& Whole()
+    {
+        if (whole.isNull() || wholeFrom != image.CacheKey()) {
+            whole = image.Whole();
+            wholeFrom = image.CacheKey();
+        }
+        return whole;
+    }
 
     /// Samples the picture through `linear`, which takes it to `area`, into an image with a pixel to spare around it.
     void Turn(const QTransform& linear, const QRectF& area)
@@ -65,10 +86,11 @@ private:
         turned.fill(Qt::transparent);
         QPainter painter(&turned);
         SoftwarePainter::Sample(painter, turned.rect(), linear * QTransform::fromTranslate(1 - area.x(), 1 - area.y()),
-                                image, target, source);
+                                Whole(), target, source);
         painter.end();
         turnedWith = linear;
         turnedFrom = Drawn();
+        whole = {};
     }
 
     /// Where the image can be copied to, if it can.
@@ -84,12 +106,15 @@ private:
         const QRect covered(qCeil(onScreen.left()), qCeil(onScreen.top()),
                             qFloor(onScreen.right()) - qCeil(onScreen.left()),
                             qFloor(onScreen.bottom()) - qCeil(onScreen.top()));
-        if (!image.hasAlphaChannel() && !QRectF(corner, source.size()).contains(covered.toRectF()))
+        if (!image.HasAlphaChannel() && !QRectF(corner, source.size()).contains(covered.toRectF()))
             return {};
         return corner;
     }
 
     SoftwarePainter::Steadiness steadiness;
+    /// Made from the pieces of `image` while the picture is sampled.
+    QImage whole;
+    qint64 wholeFrom = 0;
     QImage turned;
     QTransform turnedWith;
     std::tuple<qint64, QRectF, QRectF> turnedFrom;
@@ -125,25 +150,26 @@ protected:
     QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override
     {
         const QSize pixels = (look.whole.size() * Camera::PixelsPerUnit() * look.detail).toSize();
-        const QImage wanted = look.part.isEmpty() ? QImage{} : Rasteriser::Draw(look.sprite, pixels, look.tint);
-        if (wanted.isNull()) {
-            delete previous;
-            image = {};
-            return nullptr;
-        }
-        const auto toPixels =
-            QTransform::fromScale(wanted.width() / look.whole.width(), wanted.height() / look.whole.height());
-        const QRectF source = toPixels.mapRect(look.part.translated(-look.whole.topLeft()));
-        if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+        if (look.part.isEmpty() || pixels.isEmpty())
+            return Clear(previous);
+        // The software renderer draws the pieces of a picture that show, and the hardware one a texture of it all.
+        if (software) {
+            const SparseImage wanted = Rasteriser::DrawSparse(look.sprite, pixels, look.tint);
+            if (wanted.IsNull())
+                return Clear(previous);
             auto* node = previous ? static_cast<PictureNode*>(previous) : new PictureNode;
             node->window = window();
             node->image = wanted;
-            node->source = source;
+            node->source = Source(wanted.Size());
             node->target = look.part;
             node->markDirty(QSGNode::DirtyMaterial);
             return node;
         }
 
+        const QImage wanted = Rasteriser::Draw(look.sprite, pixels, look.tint);
+        if (wanted.isNull())
+            return Clear(previous);
         auto* node = static_cast<QSGImageNode*>(previous);
         if (!node || wanted.cacheKey() != image.cacheKey()) {
             delete node;
@@ -153,12 +179,27 @@ protected:
             node->setOwnsTexture(true);
             node->setFiltering(QSGTexture::Linear);
         }
-        node->setSourceRect(source);
+        node->setSourceRect(Source(wanted.size()));
         node->setRect(look.part);
         return node;
     }
 
 private:
+    QSGNode* Clear(QSGNode* previous)
+    {
+        delete previous;
+        image = {};
+        return nullptr;
+    }
+
+    /// The part that shows, in the pixels of an image of the whole picture.
+    QRectF Source(QSize pixels) const
+    {
+        const auto toPixels =
+            QTransform::fromScale(pixels.width() / look.whole.width(), pixels.height() / look.whole.height());
+        return toPixels.mapRect(look.part.translated(-look.whole.topLeft()));
+    }
+
     Look look;
     /// What the texture of a hardware-rendered node holds.
     QImage image;

@@ -27,8 +27,7 @@ QImage Render(const Sprite& sprite, QSize pixels)
         return QImage(file)
             .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = TransparentImage(pixels);
     QPainter painter(&image);
     QSvgRenderer(file).render(&painter);
     painter.end();
@@ -38,6 +37,31 @@ QImage Render(const Sprite& sprite, QSize pixels)
 std::span<QRgb> Pixels(QImage& image)
 {
     return {reinterpret_cast<QRgb*>(image.bits()), static_cast<size_t>(image.sizeInBytes()) / sizeof(QRgb)};
+}
+
+/// The picture at that size and in that tint, as `keep` keeps it, from `cache` or drawn and added to it.
+template <typename Image, typename Keep>
+Image Shared(ImageCache<Image>& cache, const Sprite& sprite, QSize pixels, const QColor& tint, Keep keep)
+{
+    if (sprite.isEmpty() || pixels.isEmpty())
+        return {};
+    pixels = pixels.boundedTo({LONGEST_SIDE, LONGEST_SIDE});
+    const QString key = Format("{} {} {} {}", sprite, pixels.width(), pixels.height(), tint.rgb());
+    if (std::optional<Image> cached = cache.Find(key))
+        return *std::move(cached);
+
+    QImage image = Render(sprite, pixels);
+    if (const QRgb by = tint.rgb(); tint != Qt::white) {
+        for (QRgb& pixel : Pixels(image))
+            pixel = qRgba(qRed(pixel) * qRed(by) / 255, qGreen(pixel) * qGreen(by) / 255,
+                          qBlue(pixel) * qBlue(by) / 255, qAlpha(pixel));
+    }
+    // The renderer skips whatever lies behind an opaque picture.
+    if (std::ranges::all_of(Pixels(image), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    Image kept = keep(std::move(image));
+    cache.Add(key, kept);
+    return kept;
 }
 
 } // namespace
@@ -60,25 +84,14 @@ QSizeF NaturalSize(const Sprite& sprite)
 
 QImage Draw(const Sprite& sprite, QSize pixels, const QColor& tint)
 {
-    static ImageCache cache(SWEEP_AFTER_BYTES);
-    if (sprite.isEmpty() || pixels.isEmpty())
-        return {};
-    pixels = pixels.boundedTo({LONGEST_SIDE, LONGEST_SIDE});
-    const QString key = Format("{} {} {} {}", sprite, pixels.width(), pixels.height(), tint.rgb());
-    if (QImage cached = cache.Find(key); !cached.isNull())
-        return cached;
+    static ImageCache<QImage> cache(SWEEP_AFTER_BYTES);
+    return Shared(cache, sprite, pixels, tint, [](QImage image) { return image; });
+}
 
-    QImage image = Render(sprite, pixels);
-    if (const QRgb by = tint.rgb(); tint != Qt::white) {
-        for (QRgb& pixel : Pixels(image))
-            pixel = qRgba(qRed(pixel) * qRed(by) / 255, qGreen(pixel) * qGreen(by) / 255,
-                          qBlue(pixel) * qBlue(by) / 255, qAlpha(pixel));
-    }
-    // The renderer skips whatever lies behind an opaque picture.
-    if (std::ranges::all_of(Pixels(image), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
-        image.reinterpretAsFormat(QImage::Format_RGB32);
-    cache.Add(key, image);
-    return image;
+SparseImage DrawSparse(const Sprite& sprite, QSize pixels, const QColor& tint)
+{
+    static ImageCache<SparseImage> cache(SWEEP_AFTER_BYTES);
+    return Shared(cache, sprite, pixels, tint, [](const QImage& image) { return SparseImage(image); });
 }
 
 } // namespace Quillby::Rasteriser

@@ -98,11 +98,11 @@ private:
     /// Drawn through `linear`, which takes the rectangle to `area`.
     QImage Image(const QTransform& linear, const QRectF& area) const
     {
-        static ImageCache cache(SWEEP_AFTER_BYTES);
+        static ImageCache<QImage> cache(SWEEP_AFTER_BYTES);
         const QString wanted =
             Format("{:.4f} {:.4f} {:.4f} {:.4f} {}", linear.m11(), linear.m12(), linear.m21(), linear.m22(), key);
-        if (QImage cached = cache.Find(wanted); !cached.isNull())
-            return cached;
+        if (const std::optional<QImage> cached = cache.Find(wanted))
+            return *cached;
         QImage drawn(qCeil(area.width()) + 2 * MARGIN, qCeil(area.height()) + 2 * MARGIN,
                      QImage::Format_ARGB32_Premultiplied);
         drawn.fill(Qt::transparent);

@@ -1,0 +1,192 @@
+#include "engine/ui/SparseImage.h"
+
+#include "engine/ui/ImageCache.h"
+
+#include <QPainter>
+
+#include <sys/mman.h>
+
+#include <atomic>
+#include <cstring>
+#include <vector>
+
+namespace Quillby {
+namespace {
+
+/// The side of the square cells that are kept or left out whole. Smaller cells leave out more, in more pieces.
+constexpr int CELL = 32;
+/// Below this, splitting saves too little to be worth its pieces.
+constexpr qsizetype SMALLEST_SPLIT_BYTES = qsizetype{256} << 10;
+/// How much may be put together again before the whole images that nothing samples any more are dropped.
+constexpr qsizetype SWEEP_WHOLES_AFTER_BYTES = qsizetype{6} << 20;
+
+/// Smaller images come from the heap.
+constexpr qsizetype SMALLEST_MAPPED_BYTES = qsizetype{64} << 10;
+
+uchar* Map(size_t bytes)
+{
+    void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        throw std::bad_alloc();
+    return static_cast<uchar*>(mapped);
+}
+
+struct Mapping {
+    uchar* pixels;
+    size_t bytes;
+};
+
+void Unmap(void* mapped)
+{
+    const auto* mapping = static_cast<Mapping*>(mapped);
+    munmap(mapping->pixels, mapping->bytes);
+    delete mapping;
+}
+
+qint64 NextKey()
+{
+    static std::atomic<qint64> last = 0;
+    return ++last;
+}
+
+/// The rectangles of whole cells, in bands of rows, that hold a pixel that shows.
+QList<QRect> ShownAreas(const QImage& pixels)
+{
+    const int width = pixels.width();
+    const int columns = (width + CELL - 1) / CELL;
+    std::vector<char> shows(columns);
+    QList<QRect> areas;
+    for (int top = 0; top < pixels.height(); top += CELL) {
+        const int rows = std::min(CELL, pixels.height() - top);
+        std::fill(shows.begin(), shows.end(), 0);
+        for (int y = top; y < top + rows; ++y) {
+            // A premultiplied pixel that shows nothing is all zero.
+            const auto* row = reinterpret_cast<const quint32*>(pixels.constScanLine(y));
+            for (int column = 0; column < columns; ++column) {
+                if (shows[column])
+                    continue;
+                quint32 any = 0;
+                for (int x = column * CELL; x < std::min(width, (column + 1) * CELL); ++x)
+                    any |= row[x];
+                shows[column] = any != 0;
+            }
+        }
+        for (int first = 0; first < columns;) {
+            int end = first;
+            while (end < columns && shows[end])
+                ++end;
+            if (end > first)
+                areas.append(QRect(first * CELL, top, std::min(end * CELL, width) - first * CELL, rows));
+            first = end + 1;
+        }
+    }
+    return areas;
+}
+
+} // namespace
+
+SparseImage::SparseImage(const QImage& image)
+{
+    if (image.isNull())
+        return;
+    auto made = std::make_shared<Kept>();
+    made->size = image.size();
+    made->key = NextKey();
+    if (!image.hasAlphaChannel() || image.sizeInBytes() < SMALLEST_SPLIT_BYTES) {
+        made->pieces = {{{}, image}};
+        kept = std::move(made);
+        return;
+    }
+
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QList<QRect> areas = ShownAreas(pixels);
+    // A piece as large as the image is the image itself, which may outlive this.
+    if (areas == QList{image.rect()}) {
+        made->pieces = {{{}, image}};
+        kept = std::move(made);
+        return;
+    }
+    qsizetype bytes = 0;
+    for (const QRect& area : areas)
+        bytes += qsizetype{4} * area.width() * area.height();
+    if (bytes == 0) {
+        kept = std::move(made);
+        return;
+    }
+    made->pixels = Map(bytes);
+    made->mapped = bytes;
+    uchar* free = made->pixels;
+    for (const QRect& area : areas) {
+        const qsizetype line = qsizetype{4} * area.width();
+        for (int y = 0; y < area.height(); ++y)
+            std::memcpy(free + y * line, pixels.constScanLine(area.top() + y) + 4 * area.left(), line);
+        made->pieces.append({area.topLeft(), QImage(free, area.width(), area.height(), line, pixels.format())});
+        free += line * area.height();
+    }
+    kept = std::move(made);
+}
+
+QImage TransparentImage(QSize size)
+{
+    const qsizetype line = qsizetype{4} * std::max(size.width(), 0);
+    const qsizetype bytes = line * std::max(size.height(), 0);
+    if (bytes < SMALLEST_MAPPED_BYTES) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        return image;
+    }
+    // Fresh pages are zero, which is transparent.
+    auto* mapping = new Mapping{Map(bytes), static_cast<size_t>(bytes)};
+    return QImage(mapping->pixels, size.width(), size.height(), line, QImage::Format_ARGB32_Premultiplied, Unmap,
+                  mapping);
+}
+
+SparseImage::Kept::~Kept()
+{
+    pieces.clear();
+    if (pixels)
+        munmap(pixels, mapped);
+}
+
+bool SparseImage::HasAlphaChannel() const
+{
+    return !kept || kept->pieces.size() != 1 || kept->pieces.first().image.hasAlphaChannel();
+}
+
+const QList<SparseImage::Piece>& SparseImage::Pieces() const
+{
+    static const QList<Piece> none;
+    return kept ? kept->pieces : none;
+}
+
+qsizetype SparseImage::SizeInBytes() const
+{
+    qsizetype bytes = 0;
+    for (const Piece& piece : Pieces())
+        bytes += piece.image.sizeInBytes();
+    return bytes;
+}
+
+QImage SparseImage::Whole() const
+{
+    if (!kept)
+        return {};
+    if (kept->pieces.size() == 1 && kept->pieces.first().image.size() == kept->size)
+        return kept->pieces.first().image;
+    // Shared by all who sample the same picture, while any of them does.
+    static ImageCache<QImage> wholes(SWEEP_WHOLES_AFTER_BYTES);
+    const QString key = QString::number(kept->key);
+    if (std::optional<QImage> made = wholes.Find(key))
+        return *std::move(made);
+    QImage whole(kept->size, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    QPainter painter(&whole);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const Piece& piece : kept->pieces)
+        painter.drawImage(piece.at, piece.image);
+    painter.end();
+    wholes.Add(key, whole);
+    return whole;
+}
+
+} // namespace Quillby
