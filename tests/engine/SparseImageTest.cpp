@@ -75,15 +75,5 @@ TEST(SparseImage, CopiesShareOneSplitUntilTheLastGoes)
     EXPECT_NE(SparseImage(image).CacheKey(), first.CacheKey());
 }
 
-TEST(SparseImage, ALargeTransparentImageStartsClear)
-{
-    const QImage image = TransparentImage({640, 480});
-    EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
-    EXPECT_EQ(image, Blank({640, 480}));
-    QImage drawn = image;
-    drawn.fill(Qt::red);
-    EXPECT_EQ(drawn.pixelColor(639, 479), QColor(Qt::red));
-}
-
 } // namespace
 } // namespace Quillby

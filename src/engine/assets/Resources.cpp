@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QQmlEngine>
 #include <QQmlFile>
+#include <QQuickWindow>
 
 #include <malloc.h>
 
@@ -118,6 +119,14 @@ void UnloadUnusedAssets()
         Engine::Instance().Qml().collectGarbage();
         Engine::Instance().Qml().trimComponentCache();
         malloc_trim(0);
+        // The drawing of a scene that was left lets go of its images only as the next frame is drawn without it.
+        QObject::connect(
+            &Engine::Instance().Window(), &QQuickWindow::frameSwapped, &Engine::Instance(),
+            [] {
+                OnUnloadUnused().Raise();
+                malloc_trim(0);
+            },
+            Qt::SingleShotConnection);
     });
 }
 

@@ -27,7 +27,8 @@ QImage Render(const Sprite& sprite, QSize pixels)
         return QImage(file)
             .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage image = TransparentImage(pixels);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     QPainter painter(&image);
     QSvgRenderer(file).render(&painter);
     painter.end();

@@ -4,10 +4,7 @@
 
 #include <QPainter>
 
-#include <sys/mman.h>
-
 #include <atomic>
-#include <cstring>
 #include <vector>
 
 namespace Quillby {
@@ -19,29 +16,6 @@ constexpr int CELL = 32;
 constexpr qsizetype SMALLEST_SPLIT_BYTES = qsizetype{256} << 10;
 /// How much may be put together again before the whole images that nothing samples any more are dropped.
 constexpr qsizetype SWEEP_WHOLES_AFTER_BYTES = qsizetype{6} << 20;
-
-/// Smaller images come from the heap.
-constexpr qsizetype SMALLEST_MAPPED_BYTES = qsizetype{64} << 10;
-
-uchar* Map(size_t bytes)
-{
-    void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
-        throw std::bad_alloc();
-    return static_cast<uchar*>(mapped);
-}
-
-struct Mapping {
-    uchar* pixels;
-    size_t bytes;
-};
-
-void Unmap(void* mapped)
-{
-    const auto* mapping = static_cast<Mapping*>(mapped);
-    munmap(mapping->pixels, mapping->bytes);
-    delete mapping;
-}
 
 qint64 NextKey()
 {
@@ -100,52 +74,15 @@ SparseImage::SparseImage(const QImage& image)
 
     const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QList<QRect> areas = ShownAreas(pixels);
-    // A piece as large as the image is the image itself, which may outlive this.
+    // A piece as large as the image is the image itself.
     if (areas == QList{image.rect()}) {
         made->pieces = {{{}, image}};
         kept = std::move(made);
         return;
     }
-    qsizetype bytes = 0;
     for (const QRect& area : areas)
-        bytes += qsizetype{4} * area.width() * area.height();
-    if (bytes == 0) {
-        kept = std::move(made);
-        return;
-    }
-    made->pixels = Map(bytes);
-    made->mapped = bytes;
-    uchar* free = made->pixels;
-    for (const QRect& area : areas) {
-        const qsizetype line = qsizetype{4} * area.width();
-        for (int y = 0; y < area.height(); ++y)
-            std::memcpy(free + y * line, pixels.constScanLine(area.top() + y) + 4 * area.left(), line);
-        made->pieces.append({area.topLeft(), QImage(free, area.width(), area.height(), line, pixels.format())});
-        free += line * area.height();
-    }
+        made->pieces.append({area.topLeft(), pixels.copy(area)});
     kept = std::move(made);
-}
-
-QImage TransparentImage(QSize size)
-{
-    const qsizetype line = qsizetype{4} * std::max(size.width(), 0);
-    const qsizetype bytes = line * std::max(size.height(), 0);
-    if (bytes < SMALLEST_MAPPED_BYTES) {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        return image;
-    }
-    // Fresh pages are zero, which is transparent.
-    auto* mapping = new Mapping{Map(bytes), static_cast<size_t>(bytes)};
-    return QImage(mapping->pixels, size.width(), size.height(), line, QImage::Format_ARGB32_Premultiplied, Unmap,
-                  mapping);
-}
-
-SparseImage::Kept::~Kept()
-{
-    pieces.clear();
-    if (pixels)
-        munmap(pixels, mapped);
 }
 
 bool SparseImage::HasAlphaChannel() const

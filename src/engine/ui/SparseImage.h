@@ -8,14 +8,12 @@
 namespace Quillby {
 
 /// An image kept as the pieces of it that hold something. A large picture that is mostly transparent, such as a layer
-/// of scenery or a road's markings, then costs about what it shows rather than its whole rectangle. The pieces share
-/// one block of memory, mapped for them alone, so that they leave no gaps in the heap when they go.
+/// of scenery or a road's markings, then costs about what it shows rather than its whole rectangle.
 class SparseImage {
 public:
     struct Piece {
         /// Where the piece's corner lies in the whole image.
         QPoint at;
-        /// Valid for as long as a copy of its sparse image lasts.
         QImage image;
     };
 
@@ -41,21 +39,10 @@ private:
     struct Kept {
         QSize size;
         QList<Piece> pieces;
-        Kept() = default;
-        Q_DISABLE_COPY_MOVE(Kept)
-        ~Kept();
-
-        /// What the pieces of a split image lie in.
-        uchar* pixels = nullptr;
-        size_t mapped = 0;
         qint64 key = 0;
     };
 
     std::shared_ptr<const Kept> kept;
 };
-
-/// A transparent premultiplied image. A large one has its pixels mapped for it alone and given back whole when it
-/// goes, so that one drawn only to be split leaves no gap in the heap under what was allocated while it lived.
-QImage TransparentImage(QSize size);
 
 } // namespace Quillby
