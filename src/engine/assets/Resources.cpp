@@ -120,9 +120,13 @@ void UnloadUnusedAssets()
         Engine::Instance().Qml().trimComponentCache();
         malloc_trim(0);
         // The drawing of a scene that was left lets go of its images only as the next frame is drawn without it.
+        static bool isAwaitingFrame = false;
+        if (std::exchange(isAwaitingFrame, true))
+            return;
         QObject::connect(
             &Engine::Instance().Window(), &QQuickWindow::frameSwapped, &Engine::Instance(),
             [] {
+                isAwaitingFrame = false;
                 OnUnloadUnused().Raise();
                 malloc_trim(0);
             },

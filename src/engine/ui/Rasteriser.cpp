@@ -52,6 +52,9 @@ Image Shared(ImageCache<Image>& cache, const Sprite& sprite, QSize pixels, const
         return *std::move(cached);
 
     QImage image = Render(sprite, pixels);
+    // One that cannot be read is not kept, so that it is read again when it is next wanted.
+    if (image.isNull())
+        return {};
     if (const QRgb by = tint.rgb(); tint != Qt::white) {
         for (QRgb& pixel : Pixels(image))
             pixel = qRgba(qRed(pixel) * qRed(by) / 255, qGreen(pixel) * qGreen(by) / 255,
