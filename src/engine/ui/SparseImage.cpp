@@ -74,12 +74,6 @@ SparseImage::SparseImage(const QImage& image)
 
     const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QList<QRect> areas = ShownAreas(pixels);
-    // A piece as large as the image is the image itself.
-    if (areas == QList{image.rect()}) {
-        made->pieces = {{{}, image}};
-        kept = std::move(made);
-        return;
-    }
     for (const QRect& area : areas)
         made->pieces.append({area.topLeft(), pixels.copy(area)});
     kept = std::move(made);
