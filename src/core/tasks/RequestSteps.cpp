@@ -9,6 +9,13 @@
 
 namespace Quillby::RequestSteps {
 
+namespace {
+
+/// A reply that went out before a sign-out began may come back refused before the sign-out's own reply does.
+int signOutsBegun = 0;
+
+} // namespace
+
 std::optional<int> StoredUserId()
 {
     if (const auto& user = Singleton::Get().Account().UserStore().User())
@@ -31,16 +38,22 @@ HttpRequestPtr WithSession(const HttpRequestPtr& request, const QString& token)
     return request->SetHeader(AUTHORIZATION_HEADER, AUTHORIZATION_TOKEN + token);
 }
 
+void BeginSignOut()
+{
+    ++signOutsBegun;
+}
+
 Task<std::optional<HttpResponse>> Send(HttpRequestPtr request)
 {
     const auto storedSession = [] { return Http::GetSuperHeaders().value(WebDefines::Header::AUTHORIZATION_HEADER); };
     const QString session = storedSession();
+    const int signOuts = signOutsBegun;
     const HttpResponse response = co_await HttpRequestExtensions::SendAsync(request);
     if (response.isSuccessful)
         co_return response;
-    // A reply that finds its session ended, most often refused for that very reason, is no one's to hear of: the
-    // user who is signed in now, or the next one, would see a dialog about a request they never made.
-    if (!session.isEmpty() && session != storedSession()) {
+    // A reply that finds its session ended, or ending, most often refused for that very reason, is no one's to hear
+    // of: the user who is signed in now, or the next one, would see a dialog about a request they never made.
+    if (!session.isEmpty() && (session != storedSession() || signOuts != signOutsBegun)) {
         Log::Info("A failed reply to {0} came after its session ended ({1})", response.url, response.statusCode);
         co_return std::nullopt;
     }

@@ -20,8 +20,10 @@ std::shared_ptr<Profile> ActiveProfile();
 /// Makes the request present that session in place of the stored one.
 HttpRequestPtr WithSession(const HttpRequestPtr& request, const QString& token);
 
+/// Marks the stored session as ending from now on.
+void BeginSignOut();
 /// A successful reply; none after the standard failure path. A failure that arrives once the session that sent it
-/// has ended is only logged.
+/// has ended, or has begun to end, is only logged.
 Task<std::optional<HttpResponse>> Send(HttpRequestPtr request);
 /// For a reply that is not read.
 Task<bool> Succeeds(HttpRequestPtr request);

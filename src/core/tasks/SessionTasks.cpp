@@ -104,8 +104,10 @@ Task<bool> ValidateSession(std::shared_ptr<User> user)
 Task<bool> Logout()
 {
     bool hasEnded = false;
-    if (const auto userId = StoredUserId())
+    if (const auto userId = StoredUserId()) {
+        BeginSignOut();
         hasEnded = (co_await HttpRequestExtensions::SendAsync(Http::Delete(Endpoint::Session(*userId)))).isSuccessful;
+    }
     Singleton::Get().Account().HandleLogout();
     co_return hasEnded;
 }

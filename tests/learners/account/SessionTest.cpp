@@ -122,6 +122,12 @@ TEST_F(SessionTest, AFailedReplyIsShownOnlyWhileItsSessionLasts)
         happen();
         EXPECT_FALSE(Run(reply));
     }
+    // Or as a sign-out begins, whose own reply comes back after the refusal.
+    Http::SetSuperHeader("Authorization", refused);
+    const auto reply = RequestSteps::Send(Http::Get(Endpoint::Profiles(id)));
+    const auto logout = LogoutRequest::Execute();
+    EXPECT_FALSE(Run(reply));
+    Run(logout);
     EXPECT_EQ(DialogCount(), 1);
     EXPECT_EQ(log.Problems().count("401"), 1);
 }
