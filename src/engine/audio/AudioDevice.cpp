@@ -53,28 +53,56 @@ AudioDevice::~AudioDevice()
 {
     if (!device)
         return;
-    ALCcontext* context = alcGetCurrentContext();
     alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context);
+    if (context)
+        alcDestroyContext(context);
     alcCloseDevice(device);
 }
 
 bool AudioDevice::Activate(ALCdevice* opened, const int* attributes)
 {
-    ALCcontext* context = opened ? alcCreateContext(opened, attributes) : nullptr;
-    if (context) {
-        device = opened;
-        alcMakeContextCurrent(context);
-        // Sources work out their own attenuation; a voice's position only pans it.
-        alDistanceModel(AL_NONE);
-    } else if (opened) {
-        alcCloseDevice(opened);
-    }
-    return context != nullptr;
+    if (!opened)
+        return false;
+    device = opened;
+    this->attributes = attributes;
+    if (MakeContext())
+        return true;
+    alcCloseDevice(opened);
+    device = nullptr;
+    return false;
+}
+
+bool AudioDevice::MakeContext()
+{
+    context = alcCreateContext(device, attributes);
+    if (!context)
+        return false;
+    hasLostContext = false;
+    alcMakeContextCurrent(context);
+    // Sources work out their own attenuation; a voice's position only pans it.
+    alDistanceModel(AL_NONE);
+    return true;
+}
+
+void AudioDevice::Join(Voice* voice)
+{
+    if (device && !context && !MakeContext() && !std::exchange(hasLostContext, true))
+        Log::Warning("The mixer could not be made again: sounds will end at once");
+    silentSeconds = 0;
+    voices.push_back(voice);
+}
+
+void AudioDevice::Leave(Voice* voice)
+{
+    std::erase(voices, voice);
 }
 
 void AudioDevice::Update()
 {
+    if (context && voices.empty() && (silentSeconds += Time::UnscaledDeltaTime()) >= RELEASE_SECONDS) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(std::exchange(context, nullptr));
+    }
     if (!isLoopback)
         return FeedVoices();
 

@@ -30,14 +30,14 @@ int Query(ALuint source, ALenum property)
 
 Voice::Voice(std::unique_ptr<SampleStream> stream) : stream(std::move(stream))
 {
-    AudioDevice::Instance().voices.push_back(this);
+    AudioDevice::Instance().Join(this);
     alGenSources(1, &source);
     SetPan(0);
 }
 
 Voice::~Voice()
 {
-    std::erase(AudioDevice::Instance().voices, this);
+    AudioDevice::Instance().Leave(this);
     alDeleteSources(1, &source);
     while (!queue.empty())
         DropOldestChunk();

@@ -76,6 +76,23 @@ TEST_F(AudioSourceTest, VolumeGroupAndPositionShapeWhatIsHeard)
     EXPECT_FALSE(source->IsPlaying());
 }
 
+TEST_F(AudioSourceTest, AfterASilenceThatLetTheMixerGoASoundIsHeardAsBefore)
+{
+    source->PlayOneShot(TestMedia::Tone("tone", 0.5F));
+    source->SetSpatialBlend(1);
+    object->SetPosition({-250, 0, 0});
+    const auto before = ear.Listen(0.2F);
+    Driver::Advance(0.5F + 2 * AudioDevice::RELEASE_SECONDS);
+    EXPECT_FALSE(source->IsPlaying());
+
+    source->PlayOneShot(TestMedia::Tone("tone", 0.5F));
+    const auto after = ear.Listen(0.2F);
+    EXPECT_NEAR(after.first, before.first, before.first / 50);
+    EXPECT_NEAR(after.second, before.second, before.first / 50);
+    Driver::Advance(0.5F);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
 TEST_F(AudioSourceTest, AClipThatCannotBeReadIsLoggedByName)
 {
     DataFolder::Write(DataFolder::File("garbled.ogg"), "OggS and then nothing of the kind");
