@@ -1,6 +1,7 @@
 #include "engine/animation/ParticleShapes.h"
 
-#include <QPainter>
+#include "engine/ui/SoftwarePainter.h"
+
 #include <QPainterPath>
 
 #include <numbers>
@@ -48,16 +49,15 @@ QImage Picture(Particles::Shape shape, const QColor& color)
     static QHash<std::pair<int, QRgb>, QImage> pictures;
     QImage& picture = pictures[{shape, color.rgba()}];
     if (picture.isNull()) {
-        picture = QImage{SIDE, SIDE, QImage::Format_ARGB32_Premultiplied};
-        picture.fill(Qt::transparent);
-        QPainter painter{&picture};
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(SIDE / 2., SIDE / 2.);
-        painter.scale(SIDE * 0.43, SIDE * 0.43);
-        painter.setBrush(color);
-        painter.setPen(QPen{shape == Particles::Star ? color.darker(112) : color, 0.16, Qt::SolidLine, Qt::RoundCap,
-                            Qt::RoundJoin});
-        painter.drawPath(Outline(shape));
+        picture = SoftwarePainter::Drawn({SIDE, SIDE}, [&](QPainter& painter) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(SIDE / 2., SIDE / 2.);
+            painter.scale(SIDE * 0.43, SIDE * 0.43);
+            painter.setBrush(color);
+            painter.setPen(QPen{shape == Particles::Star ? color.darker(112) : color, 0.16, Qt::SolidLine, Qt::RoundCap,
+                                Qt::RoundJoin});
+            painter.drawPath(Outline(shape));
+        });
     }
     return picture;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
+#include "engine/ui/SoftwarePainter.h"
 
 #include <QCache>
 #include <QFile>
@@ -183,12 +184,10 @@ SkeletonArt::Raster SkeletonArt::Rasterise(size_t piece, qreal pixelsPerUnit) co
     const QTransform toPixels = QTransform::fromScale(pixelsPerUnit, pixelsPerUnit);
     const QRect pixels =
         toPixels.mapRect(pieces[piece].bounds).toAlignedRect().adjusted(-MARGIN, -MARGIN, MARGIN, MARGIN);
-    Raster raster{{pixels.size(), QImage::Format_ARGB32_Premultiplied}, toPixels.inverted().mapRect(QRectF{pixels})};
-    raster.image.fill(Qt::transparent);
-    {
-        QPainter painter{&raster.image};
+    const auto draw = [&](QPainter& painter) {
         pieces[piece].drawing->render(&painter, {-pixels.topLeft(), size * pixelsPerUnit});
-    }
+    };
+    const Raster raster{SoftwarePainter::Drawn(pixels.size(), draw), toPixels.inverted().mapRect(QRectF{pixels})};
     rasters.insert(rasterKey, new Raster{raster}, raster.image.sizeInBytes());
     return raster;
 }

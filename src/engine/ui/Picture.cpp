@@ -82,12 +82,12 @@ private:
     /// Samples the picture through `linear`, which takes it to `area`, into an image with a pixel to spare around it.
     void Turn(const QTransform& linear, const QRectF& area)
     {
-        turned = QImage(qCeil(area.width()) + 2, qCeil(area.height()) + 2, QImage::Format_ARGB32_Premultiplied);
-        turned.fill(Qt::transparent);
-        QPainter painter(&turned);
-        SoftwarePainter::Sample(painter, turned.rect(), linear * QTransform::fromTranslate(1 - area.x(), 1 - area.y()),
-                                Whole(), target, source);
-        painter.end();
+        const QSize size(qCeil(area.width()) + 2, qCeil(area.height()) + 2);
+        turned = SoftwarePainter::Drawn(size, [&](QPainter& painter) {
+            SoftwarePainter::Sample(painter, QRect({}, size),
+                                    linear * QTransform::fromTranslate(1 - area.x(), 1 - area.y()), Whole(), target,
+                                    source);
+        });
         turnedWith = linear;
         turnedFrom = Drawn();
         whole = {};

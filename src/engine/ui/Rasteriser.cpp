@@ -3,9 +3,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ImageCache.h"
+#include "engine/ui/SoftwarePainter.h"
 
 #include <QImageReader>
-#include <QPainter>
 #include <QSvgRenderer>
 
 namespace Quillby::Rasteriser {
@@ -27,12 +27,7 @@ QImage Render(const Sprite& sprite, QSize pixels)
         return QImage(file)
             .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QSvgRenderer(file).render(&painter);
-    painter.end();
-    return image;
+    return SoftwarePainter::Drawn(pixels, [&](QPainter& painter) { QSvgRenderer(file).render(&painter); });
 }
 
 std::span<QRgb> Pixels(QImage& image)

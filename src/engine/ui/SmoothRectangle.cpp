@@ -103,13 +103,11 @@ private:
             Format("{:.4f} {:.4f} {:.4f} {:.4f} {}", linear.m11(), linear.m12(), linear.m21(), linear.m22(), key);
         if (const std::optional<QImage> cached = cache.Find(wanted))
             return *cached;
-        QImage drawn(qCeil(area.width()) + 2 * MARGIN, qCeil(area.height()) + 2 * MARGIN,
-                     QImage::Format_ARGB32_Premultiplied);
-        drawn.fill(Qt::transparent);
-        QPainter painter(&drawn);
-        painter.setTransform(linear * QTransform::fromTranslate(MARGIN - area.x(), MARGIN - area.y()));
-        Paint(painter);
-        painter.end();
+        const QImage drawn = SoftwarePainter::Drawn(
+            {qCeil(area.width()) + 2 * MARGIN, qCeil(area.height()) + 2 * MARGIN}, [&](QPainter& painter) {
+                painter.setTransform(linear * QTransform::fromTranslate(MARGIN - area.x(), MARGIN - area.y()));
+                Paint(painter);
+            });
         cache.Add(wanted, drawn);
         return drawn;
     }

@@ -21,6 +21,18 @@ QPainter& Begin(QQuickWindow& window, const QSGRenderNode& node, const QSGRender
     return painter;
 }
 
+QImage Drawn(QSize size, const std::function<void(QPainter&)>& draw)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    QImage canvas(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+    QPainter painter(&canvas);
+    draw(painter);
+    return image;
+}
+
 QTransform LinearPart(const QTransform& transform)
 {
     return {transform.m11(), transform.m12(), transform.m21(), transform.m22(), 0, 0};

@@ -5,10 +5,17 @@
 #include <QPainter>
 #include <QSGRenderNode>
 
+#include <functional>
+
 namespace Quillby::SoftwarePainter {
 
 /// The window's painter, clipped to what `node` is to draw and faded as the node is.
 QPainter& Begin(QQuickWindow& window, const QSGRenderNode& node, const QSGRenderNode::RenderState& state);
+
+/// A clear image of that size, as `draw` paints it. A painter made on an image leaves the image its paint engine, with
+/// the buffers that the drawing grew, for as long as the image lives; this one paints the same pixels through a
+/// stand-in, and the engine goes with that.
+QImage Drawn(QSize size, const std::function<void(QPainter&)>& draw);
 
 /// The scale and turn of a transform, without its move.
 QTransform LinearPart(const QTransform& transform);

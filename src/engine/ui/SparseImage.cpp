@@ -1,8 +1,7 @@
 #include "engine/ui/SparseImage.h"
 
 #include "engine/ui/ImageCache.h"
-
-#include <QPainter>
+#include "engine/ui/SoftwarePainter.h"
 
 #include <atomic>
 #include <vector>
@@ -109,13 +108,11 @@ QImage SparseImage::Whole() const
     const QString key = QString::number(kept->key);
     if (std::optional<QImage> made = wholes.Find(key))
         return *std::move(made);
-    QImage whole(kept->size, QImage::Format_ARGB32_Premultiplied);
-    whole.fill(Qt::transparent);
-    QPainter painter(&whole);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const Piece& piece : kept->pieces)
-        painter.drawImage(piece.at, piece.image);
-    painter.end();
+    const QImage whole = SoftwarePainter::Drawn(kept->size, [&](QPainter& painter) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const Piece& piece : kept->pieces)
+            painter.drawImage(piece.at, piece.image);
+    });
     wholes.Add(key, whole);
     return whole;
 }

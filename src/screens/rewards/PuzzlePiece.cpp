@@ -3,8 +3,8 @@
 #include "engine/animation/SpriteNode.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Rasteriser.h"
+#include "engine/ui/SoftwarePainter.h"
 
-#include <QPainter>
 #include <QPainterPath>
 
 namespace Quillby {
@@ -70,10 +70,7 @@ QSGNode* PuzzlePiece::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*d
     const QPainterPath outline = Outline(std::clamp(place, 0, MIDDLE), count);
     const qreal pixels = width() / SIDE * Camera::PixelsPerUnit();
     const QRectF bounds = outline.boundingRect().adjusted(-EDGE_WIDTH, -EDGE_WIDTH, EDGE_WIDTH, EDGE_WIDTH);
-    QImage image{(bounds.size() * pixels).toSize(), QImage::Format_ARGB32_Premultiplied};
-    image.fill(Qt::transparent);
-    {
-        QPainter painter{&image};
+    const QImage image = SoftwarePainter::Drawn((bounds.size() * pixels).toSize(), [&](QPainter& painter) {
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         painter.scale(pixels, pixels);
         painter.translate(-bounds.topLeft());
@@ -86,7 +83,7 @@ QSGNode* PuzzlePiece::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*d
             painter.setClipping(false);
         }
         painter.strokePath(outline, QPen{edgeColor, EDGE_WIDTH, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
-    }
+    });
 
     auto* node = oldNode ? static_cast<SpriteNode*>(oldNode) : new SpriteNode;
     node->SetImage(*window(), image, bounds.translated(HALF, HALF));
