@@ -125,6 +125,12 @@ SceneObject* Scene::Instantiate(Template* source, QQuickItem* parent, const QVar
     return object;
 }
 
+void Scene::EnsurePolished(QQuickItem& item)
+{
+    if (QQuickItemPrivate::get(&item)->polishScheduled)
+        item.ensurePolished();
+}
+
 QQuickItem* Scene::ItemUnder(QPointF windowPoint)
 {
     return TopmostUnder(*Stage(), windowPoint);

@@ -23,6 +23,10 @@ SceneObject* CreateObject(const QString& name, QQuickItem* parent = nullptr);
 /// `objectName`, or else after its file. A broken or incompletely wired template throws an error that names the file.
 SceneObject* Instantiate(Template* source, QQuickItem* parent = nullptr, const QVariantMap& properties = {});
 
+/// Lays `item` out now when it waits to be, for code that reads its size within the frame. Qt's own call lays it out
+/// again even when nothing has changed.
+void EnsurePolished(QQuickItem& item);
+
 /// The topmost item that would take a press at this window point, or null.
 QQuickItem* ItemUnder(QPointF windowPoint);
 

@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/scene/Scene.h"
+
 namespace Quillby {
 namespace {
 
@@ -60,7 +62,7 @@ QList<LayoutGroup::Line> LayoutGroup::BreakIntoLines()
             continue;
         if (stretch && flow == Vertical)
             child->setWidth(room);
-        child->ensurePolished();
+        Scene::EnsurePolished(*child);
         if (lines.isEmpty() || flow == Vertical ||
             (flow == Wrap && lines.last().size.width() + spacing + child->width() > room))
             lines.append({.size = {-spacing, 0}});

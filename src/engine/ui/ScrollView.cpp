@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/async/FrameLoop.h"
+#include "engine/scene/Scene.h"
 
 #include <QQuickWindow>
 
@@ -77,7 +78,7 @@ void ScrollView::keyPressEvent(QKeyEvent* event)
 
 Vector2 ScrollView::Travel() const
 {
-    content->ensurePolished();
+    Scene::EnsurePolished(*content);
     const QSizeF excess = (content->size() - content->parentItem()->size()).expandedTo({0, 0});
     return Vector2(QPointF(excess.width(), excess.height()));
 }
