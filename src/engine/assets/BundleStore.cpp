@@ -47,9 +47,9 @@ BundleStore& BundleStore::Instance()
 
 Task<> BundleStore::InitializeAsync(QUrl baseUrl)
 {
-    co_await NextFrame();
     const auto manifest = AssetJson::LoadResource<BundleManifest>(BundleManifest::RESOURCE_PATH);
     Open(*manifest, baseUrl, QDir(DataFolder::CachePath()).filePath("bundles"));
+    co_return;
 }
 
 void BundleStore::Open(const BundleManifest& manifest, const QUrl& baseUrl, const QString& cacheFolder)
