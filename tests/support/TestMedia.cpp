@@ -40,6 +40,17 @@ int GreyOfFrame(int frame)
     return 5 * frame;
 }
 
+QUrl OggTone(const QString& name, float seconds, int channels)
+{
+    const QString path = DataFolder::File(name + ".ogg");
+    const QString recipe = QString("-v error -y -f lavfi -i sine=frequency=500:sample_rate=22050:duration=%1 "
+                                   "-ac %2 -c:a libvorbis")
+                               .arg(seconds)
+                               .arg(channels);
+    EXPECT_EQ(QProcess::execute("ffmpeg", recipe.split(' ') << path), 0);
+    return QUrl::fromLocalFile(path);
+}
+
 QUrl Video()
 {
     const QString path = DataFolder::File("ramp.mp4");

@@ -10,6 +10,8 @@ namespace Quillby::TestMedia {
 
 /// A steady tone in a WAV file.
 QUrl Tone(const QString& name, float seconds);
+/// The same in an Ogg Vorbis file, as the content tools and other encoders write them.
+QUrl OggTone(const QString& name, float seconds, int channels = 1);
 
 /// The grey level, from 0 to 255, that fills frame `frame` of a test video.
 int GreyOfFrame(int frame);

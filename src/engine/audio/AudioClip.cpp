@@ -29,8 +29,8 @@ float AudioClip::Length() const
         return *found;
 
     // A failure is not remembered: the clip's bundle may be mounted later.
-    const auto file = SoundFile::Open(url);
-    return file ? *known.insert(url, static_cast<float>(file->Duration())) : 0;
+    const std::optional<double> seconds = SoundFile::DurationOf(url);
+    return seconds ? *known.insert(url, static_cast<float>(*seconds)) : 0;
 }
 
 } // namespace Quillby

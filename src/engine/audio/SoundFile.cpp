@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 
 #include <QQmlFile>
+#include <QtEndian>
 
 #include <sndfile.h>
 
@@ -35,7 +36,57 @@ SF_VIRTUAL_IO fileAccess{
     .tell = [](void* user) -> sf_count_t { return FileOf(user).pos(); },
 };
 
+/// What the decoder would count: the sample number at the end of the last page, at the rate of the stream's first
+/// header. None unless the file is an Ogg Vorbis stream of one or two channels that ends with a whole page.
+std::optional<double> OggVorbisSeconds(QFile& file)
+{
+    constexpr qsizetype PAGE_HEADER = 27;
+    constexpr qsizetype LONGEST_PAGE = PAGE_HEADER + 255 + 255 * 255;
+    const auto byte = [](const QByteArray& bytes, qsizetype at) { return static_cast<unsigned char>(bytes[at]); };
+
+    const QByteArray first = file.read(PAGE_HEADER + 255 + 16);
+    if (first.size() < PAGE_HEADER || !first.startsWith("OggS"))
+        return std::nullopt;
+    const qsizetype packet = PAGE_HEADER + byte(first, PAGE_HEADER - 1);
+    if (first.size() < packet + 16 || first.mid(packet, 7) != QByteArrayView("\x01vorbis", 7))
+        return std::nullopt;
+    const int channels = byte(first, packet + 11);
+    const auto rate = qFromLittleEndian<quint32>(first.constData() + packet + 12);
+    if (channels < 1 || channels > 2 || rate == 0)
+        return std::nullopt;
+
+    const qint64 start = std::max<qint64>(file.size() - LONGEST_PAGE, 0);
+    if (!file.seek(start))
+        return std::nullopt;
+    const QByteArray last = file.readAll();
+    for (qsizetype at = last.lastIndexOf("OggS"); at >= 0; at = at > 0 ? last.lastIndexOf("OggS", at - 1) : -1) {
+        if (at + PAGE_HEADER > last.size())
+            continue;
+        const qsizetype segments = byte(last, at + PAGE_HEADER - 1);
+        qsizetype end = at + PAGE_HEADER + segments;
+        for (qsizetype segment = 0; segment < segments && end <= last.size(); ++segment)
+            end += byte(last, at + PAGE_HEADER + segment);
+        // The last page must be whole, or the file has been cut short.
+        if (end != last.size())
+            return std::nullopt;
+        const auto granule = qFromLittleEndian<qint64>(last.constData() + at + 6);
+        return granule >= 0 ? std::optional(static_cast<double>(granule) / rate) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<double> SoundFile::DurationOf(const QUrl& url)
+{
+    QFile file(QQmlFile::urlToLocalFileOrQrc(url));
+    if (!file.fileName().isEmpty() && file.open(QIODevice::ReadOnly)) {
+        if (const std::optional<double> seconds = OggVorbisSeconds(file))
+            return seconds;
+    }
+    const auto sound = Open(url);
+    return sound ? std::optional(sound->Duration()) : std::nullopt;
+}
 
 std::unique_ptr<SoundFile> SoundFile::Open(const QUrl& url)
 {

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 struct sf_private_tag;
 
@@ -16,6 +17,9 @@ class SoundFile final : public SampleStream {
 public:
     /// Logs an error that names the file, and gives null, when it is missing or is not mono or stereo sound.
     static std::unique_ptr<SoundFile> Open(const QUrl& url);
+    /// In seconds. Reads an Ogg file's length from its first and last pages, rather than setting a decoder up for it,
+    /// and otherwise opens the file as `Open` does, logging what it logs.
+    static std::optional<double> DurationOf(const QUrl& url);
     ~SoundFile() override;
 
     double Duration() const { return static_cast<double>(frameCount) / sampleRate; }

@@ -2,6 +2,7 @@
 
 #include "engine/async/FrameLoop.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/device/DataFolder.h"
 #include "support/Driver.h"
 #include "support/LogRecorder.h"
@@ -91,6 +92,26 @@ TEST_F(AudioSourceTest, AfterASilenceThatLetTheMixerGoASoundIsHeardAsBefore)
     EXPECT_NEAR(after.second, before.second, before.first / 50);
     Driver::Advance(0.5F);
     EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, AnOggClipIsAsLongAsItsDecoderCountsAndACutOneAsNothing)
+{
+    for (const auto& [seconds, channels] : {std::pair{0.37F, 1}, {1.5F, 2}}) {
+        const AudioClip clip = TestMedia::OggTone(QString("tone_%1").arg(channels), seconds, channels);
+        const auto decoded = SoundFile::Open(clip.Url());
+        ASSERT_TRUE(decoded);
+        EXPECT_FLOAT_EQ(clip.Length(), static_cast<float>(decoded->Duration()));
+        EXPECT_NEAR(clip.Length(), seconds, 0.01F);
+    }
+
+    // Cut in its last page, which the decoder refuses.
+    const QString whole = TestMedia::OggTone("long", 1.5F).toLocalFile();
+    QByteArray bytes = DataFolder::Read(whole).value();
+    bytes.chop(bytes.size() / 3);
+    DataFolder::Write(DataFolder::File("cut.ogg"), bytes);
+    const LogRecorder log;
+    EXPECT_EQ(AudioClip(QUrl::fromLocalFile(DataFolder::File("cut.ogg"))).Length(), 0);
+    EXPECT_TRUE(log.Contains("cut.ogg"));
 }
 
 TEST_F(AudioSourceTest, AClipThatCannotBeReadIsLoggedByName)
