@@ -2,6 +2,8 @@
 
 #include "engine/async/Owner.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -62,7 +64,8 @@ public:
 
     void Raise(Args... arguments) const
     {
-        const auto snapshot = entries;
+        // On the stack, as most events have a handful of handlers and some are raised in every frame.
+        const QVarLengthArray<std::shared_ptr<const Entry>, SNAPSHOT_ON_STACK> snapshot(entries.begin(), entries.end());
         for (const auto& entry : snapshot) {
             if (entry->owner.IsAlive())
                 entry->handler(arguments...);
@@ -70,6 +73,8 @@ public:
     }
 
 private:
+    static constexpr qsizetype SNAPSHOT_ON_STACK = 16;
+
     struct Entry {
         Subscription id;
         Owner owner;
