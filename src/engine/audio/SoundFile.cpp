@@ -36,9 +36,16 @@ SF_VIRTUAL_IO fileAccess{
     .tell = [](void* user) -> sf_count_t { return FileOf(user).pos(); },
 };
 
-/// What the decoder would count: the sample number at the end of the last page, at the rate of the stream's first
-/// header. None unless the file is an Ogg Vorbis stream of one or two channels that ends with a whole page.
-std::optional<double> OggVorbisSeconds(QFile& file)
+/// How an Ogg Vorbis stream of one or two channels ends, from its first and last pages.
+struct OggEnd {
+    /// The file ends with a whole page; otherwise it has been cut short.
+    bool isWhole = false;
+    /// What the decoder would count: the sample number at the end of the last page, at the rate of the first header.
+    std::optional<double> seconds;
+};
+
+/// None for any other kind of file. Leaves the file anywhere.
+std::optional<OggEnd> ReadOggEnd(QFile& file)
 {
     constexpr qsizetype PAGE_HEADER = 27;
     constexpr qsizetype LONGEST_PAGE = PAGE_HEADER + 255 + 255 * 255;
@@ -55,10 +62,10 @@ std::optional<double> OggVorbisSeconds(QFile& file)
     if (channels < 1 || channels > 2 || rate == 0)
         return std::nullopt;
 
-    const qint64 start = std::max<qint64>(file.size() - LONGEST_PAGE, 0);
-    if (!file.seek(start))
-        return std::nullopt;
+    if (!file.seek(std::max<qint64>(file.size() - LONGEST_PAGE, 0)))
+        return OggEnd{};
     const QByteArray last = file.readAll();
+    // The last page is the one that ends where the file does; the same four letters may also turn up in its data.
     for (qsizetype at = last.lastIndexOf("OggS"); at >= 0; at = at > 0 ? last.lastIndexOf("OggS", at - 1) : -1) {
         if (at + PAGE_HEADER > last.size())
             continue;
@@ -66,13 +73,13 @@ std::optional<double> OggVorbisSeconds(QFile& file)
         qsizetype end = at + PAGE_HEADER + segments;
         for (qsizetype segment = 0; segment < segments && end <= last.size(); ++segment)
             end += byte(last, at + PAGE_HEADER + segment);
-        // The last page must be whole, or the file has been cut short.
         if (end != last.size())
-            return std::nullopt;
+            continue;
         const auto granule = qFromLittleEndian<qint64>(last.constData() + at + 6);
-        return granule >= 0 ? std::optional(static_cast<double>(granule) / rate) : std::nullopt;
+        return OggEnd{.isWhole = true,
+                      .seconds = granule >= 0 ? std::optional(static_cast<double>(granule) / rate) : std::nullopt};
     }
-    return std::nullopt;
+    return OggEnd{};
 }
 
 } // namespace
@@ -81,8 +88,8 @@ std::optional<double> SoundFile::DurationOf(const QUrl& url)
 {
     QFile file(QQmlFile::urlToLocalFileOrQrc(url));
     if (!file.fileName().isEmpty() && file.open(QIODevice::ReadOnly)) {
-        if (const std::optional<double> seconds = OggVorbisSeconds(file))
-            return seconds;
+        if (const std::optional<OggEnd> ogg = ReadOggEnd(file); ogg && ogg->seconds)
+            return ogg->seconds;
     }
     const auto sound = Open(url);
     return sound ? std::optional(sound->Duration()) : std::nullopt;
@@ -99,6 +106,10 @@ std::unique_ptr<SoundFile> SoundFile::Open(const QUrl& url)
     sound->file.setFileName(QQmlFile::urlToLocalFileOrQrc(url));
     if (sound->file.fileName().isEmpty() || !sound->file.open(QIODevice::ReadOnly))
         return refuse("there is no such file");
+    // The sound library refuses such a file too, but keeps a little of it each time.
+    if (const std::optional<OggEnd> ogg = ReadOggEnd(sound->file); ogg && !ogg->isWhole)
+        return refuse("it is cut short");
+    sound->file.seek(0);
 
     SF_INFO info{};
     sound->decoder = sf_open_virtual(&fileAccess, SFM_READ, &info, &sound->file);

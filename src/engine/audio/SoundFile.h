@@ -15,7 +15,7 @@ namespace Quillby {
 /// Decodes an Ogg, WAV or FLAC file from the disk or from a bundle.
 class SoundFile final : public SampleStream {
 public:
-    /// Logs an error that names the file, and gives null, when it is missing or is not mono or stereo sound.
+    /// Logs an error that names the file, and gives null, when it is missing, cut short or not mono or stereo sound.
     static std::unique_ptr<SoundFile> Open(const QUrl& url);
     /// In seconds. Reads an Ogg file's length from its first and last pages, rather than setting a decoder up for it,
     /// and otherwise opens the file as `Open` does, logging what it logs.

@@ -104,14 +104,18 @@ TEST_F(AudioSourceTest, AnOggClipIsAsLongAsItsDecoderCountsAndACutOneAsNothing)
         EXPECT_NEAR(clip.Length(), seconds, 0.01F);
     }
 
-    // Cut in its last page, which the decoder refuses.
+    // Cut in its last page: neither long nor heard.
     const QString whole = TestMedia::OggTone("long", 1.5F).toLocalFile();
     QByteArray bytes = DataFolder::Read(whole).value();
     bytes.chop(bytes.size() / 3);
     DataFolder::Write(DataFolder::File("cut.ogg"), bytes);
+    const AudioClip cut = QUrl::fromLocalFile(DataFolder::File("cut.ogg"));
     const LogRecorder log;
-    EXPECT_EQ(AudioClip(QUrl::fromLocalFile(DataFolder::File("cut.ogg"))).Length(), 0);
-    EXPECT_TRUE(log.Contains("cut.ogg"));
+    EXPECT_EQ(cut.Length(), 0);
+    source->SetClip(cut);
+    source->Play();
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_TRUE(log.Contains("cut.ogg: it is cut short"));
 }
 
 TEST_F(AudioSourceTest, AClipThatCannotBeReadIsLoggedByName)
