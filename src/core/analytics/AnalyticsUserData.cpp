@@ -24,6 +24,8 @@ void AnalyticsUserData::SetUserProfileProperties(const User* user)
 bool AnalyticsUserData::UpdateProfileProperty(const QString& key, const QString& newValue)
 {
     Log::Info("AnalyticsUserData UpdateProfileProperty: key = {}, newValue = {}", key, newValue);
+    if (key.isEmpty())
+        throw ArgumentException("key cannot be null or empty!", "key");
     // A null text is no value, as an absent entry is; an empty text is a value.
     if (profileProperties.contains(key) ? profileProperties.value(key) == newValue : newValue.isNull())
         return false;

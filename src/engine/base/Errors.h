@@ -18,6 +18,12 @@ public:
     using Exception::Exception;
 };
 
+/// Something that must be there is not.
+class NullReferenceException : public Exception {
+public:
+    using Exception::Exception;
+};
+
 class ArgumentException : public Exception {
 public:
     explicit ArgumentException(const QString& message, QString parameter = {})

@@ -78,7 +78,7 @@ void ProfileStore::ActivateProfile(int index)
     if (!IsValidProfileIndex(index))
         return;
     if (!profiles.at(index))
-        throw InvalidOperationException{"The selected profile to activate is null."};
+        throw NullReferenceException{"The selected profile to activate is null."};
     activeProfileIndex = index;
 }
 

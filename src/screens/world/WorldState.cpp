@@ -180,8 +180,10 @@ Task<> WorldState::HandleContentClosed(Item content, bool wasCompleted, bool sho
     if (!wasCompleted) {
         LoadWorld(shouldUseLatestUnlock);
     } else if (ProfileExtension::IsContentComplete(*profile, *content)) {
-        ReturnAfterCompletion(content, shouldUseLatestUnlock);
+        // A school learner's assignment progress is still reported, before any certificate shows.
+        LoadWorld(shouldUseLatestUnlock);
         co_await HandleContentCompleted(content);
+        ShowCertificateIfLast(content);
     } else {
         co_await HandleContentCompleted(content);
         if (const auto progress = RewardProgress::GetRewardProgress(*course, *profile, *content))
@@ -223,6 +225,11 @@ Task<> WorldState::HandleContentCompleted(const Item& content)
 void WorldState::ReturnAfterCompletion(const Item& content, bool shouldUseLatestUnlock)
 {
     LoadWorld(shouldUseLatestUnlock);
+    ShowCertificateIfLast(content);
+}
+
+void WorldState::ShowCertificateIfLast(const Item& content)
+{
     if (ProfileExtension::IsActivityLastInLesson(*profile, *content, *course))
         worldController->ShowCertificate();
 }

@@ -50,6 +50,7 @@ private:
     Task<> HandleContentCompleted(const Item& content);
     void ShowRewardProgress(const RewardProgress& progress, const Item& content, bool shouldUseLatestUnlock);
     void ReturnAfterCompletion(const Item& content, bool shouldUseLatestUnlock);
+    void ShowCertificateIfLast(const Item& content);
 
     Task<> HandleIntroVideoClicked();
     void Logout(AudioSource* audioChannel);

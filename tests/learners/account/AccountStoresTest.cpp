@@ -77,7 +77,7 @@ TEST(ProfileStoreTest, MisuseChangesNothing)
     store.OverrideProfile(3, std::make_shared<Profile>());
     store.ActivateProfile(-1);
     store.RemoveProfile(3);
-    EXPECT_THROW(store.ActivateProfile(1), InvalidOperationException);
+    EXPECT_THROW(store.ActivateProfile(1), NullReferenceException);
     EXPECT_THROW(store.RemoveProfile(0), ArgumentException);
 
     EXPECT_EQ(log.Problems().size(), 4);

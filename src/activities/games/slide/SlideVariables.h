@@ -67,7 +67,7 @@ struct SlideRhinoBulldozerVariables : SlideCrocLoopVariables {
     void SetRemainingLetters(const QString& letters) const override
     {
         SlideCrocLoopVariables::SetRemainingLetters(letters);
-        ThirdRemainingLetter.Set(letters.mid(2, 1));
+        ThirdRemainingLetter.Set(letters.size() == 3 ? letters.mid(2, 1) : QString{});
     }
 
     Value<QString> ThirdRemainingLetter = Bind(SlideDefines::THIRD_REMAINING_LETTER);

@@ -95,7 +95,7 @@ void WordTumblerActivity::SetupButtonPositions(const QVariant& buttons, const QV
 
     const bool isNarrow = defaultScreenRatio > Camera::Aspect();
     const Vector3 scale = Vector3{1, 1, 1} * (isNarrow ? tabletScreenRatio / defaultScreenRatio : 1);
-    if (content)
+    if (content && isNarrow)
         content->SetLocalScale(scale);
     for (int i = 0; i < moved.size(); ++i) {
         if (!moved[i] || !places[i])

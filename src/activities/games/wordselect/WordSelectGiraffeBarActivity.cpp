@@ -9,13 +9,14 @@ using CollectionExtensions::Shuffle;
 
 void WordSelectGiraffeBarActivity::Initialize(const WordSelectActivityConfig& config)
 {
-    SetUpMachines(config.wordCount);
     HasEnough(config.words, std::min(BoardSize(), 2));
     SetWordQuestions();
 }
 
 void WordSelectGiraffeBarActivity::SetWordQuestions()
 {
+    // Each deal binds the machines afresh, as a new game does.
+    SetUpMachines(Config().wordCount);
     const WordList& words = Config().words;
     WordList open = words;
     if (correctlyAnsweredWordsList.size() < words.size())
