@@ -15,7 +15,8 @@ void AbstractSlideBirdActivity::Initialize(const SlideActivityConfig& config)
     }
     if (schemaType == PlayedSchema())
         shuffledWordList = SplitAs(schemaType, shuffledWordList, 2);
-    HasEnough(shuffledWordList, config.wordCount);
+    if (CountsWords())
+        HasEnough(shuffledWordList, config.wordCount);
     SetUpGame(shuffledWordList);
     loopVariables = BindLoop();
 }

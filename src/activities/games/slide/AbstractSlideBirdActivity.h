@@ -19,6 +19,8 @@ protected:
     virtual std::optional<int> MaximumWordSize() const { return {}; }
     /// The schema whose two parts are shown. A configuration of any other is a mismatch.
     virtual SchemaType PlayedSchema() const { return SchemaType::FirstLetter; }
+    /// Whether too few words for the configuration's rounds are worth a line in the log.
+    virtual bool CountsWords() const { return true; }
 
 private:
     void Initialize(const SlideActivityConfig& config) override;

@@ -53,11 +53,12 @@ private:
     std::optional<int> MaximumWordSize() const override { return MAXIMUM_WORD_SIZE; }
 };
 
-/// The rest is one piece, and the start may be a blend.
+/// The rest is one piece, and the start may be a blend. Its rounds cycle through however many words it has.
 class SlideGiraffeRingActivity : public ACTIVITY_BASE(AbstractSlideBirdActivity) {
     Q_OBJECT
     QML_ELEMENT
 
+    bool CountsWords() const override { return false; }
     LoopBinder BindLoop() const override { return std::make_unique<SlideGiraffeLoopVariables>(Loop()); }
     SchemaType PlayedSchema() const override
     {
