@@ -2,6 +2,7 @@
 
 #include "app/DeveloperMenu.h"
 #include "core/startup/Main.h"
+#include "engine/device/AppFacts.h"
 
 #include <QGuiApplication>
 
@@ -13,6 +14,8 @@ void SetApplicationIdentity()
     QGuiApplication::setApplicationDisplayName("Quillby");
     QGuiApplication::setApplicationVersion(QUILLBY_VERSION);
     QGuiApplication::setOrganizationDomain("quillby.example");
+    // So that a desktop that goes by the window's app id finds the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(AppFacts::Identifier());
 }
 
 void CreateStartupScene()

@@ -77,6 +77,16 @@ void Animator::Play(const QString& clipName)
         Enter(clip->layer, clip);
 }
 
+void Animator::ShowPanel(bool shown)
+{
+    if (shown) {
+        Rebind();
+        SetEnabled(true);
+    } else {
+        SetBool("Hide", true);
+    }
+}
+
 void Animator::Rebind()
 {
     parameters.clear();

@@ -50,6 +50,8 @@ public:
     Q_INVOKABLE void Play(const QString& clipName);
     /// Back to the beginning: no triggers, no parameters, the initial clip.
     Q_INVOKABLE void Rebind();
+    /// For a panel whose clips bring it in when the animator is enabled, and take it out on the bool "Hide".
+    void ShowPanel(bool shown);
 
     const QList<Clip*>& Clips() const { return clips; }
     QStringList Triggers() const;

@@ -80,14 +80,8 @@ void OnScreenKeyboard::SetActiveFocus(InputField* input)
 void OnScreenKeyboard::SetActive(bool active)
 {
     auto* animator = Object()->GetComponent<Animator>();
-    if (std::exchange(isActive, active) == active || !animator)
-        return;
-    if (active) {
-        animator->Rebind();
-        animator->SetEnabled(true);
-    } else {
-        animator->SetBool("Hide", true);
-    }
+    if (std::exchange(isActive, active) != active && animator)
+        animator->ShowPanel(active);
 }
 
 void OnScreenKeyboard::MoveFocus(Vector2 direction, Vector2 otherwise)

@@ -21,14 +21,8 @@ void TypeOnScreenKeyboard::SetInputField(InputField* field)
 
 void TypeOnScreenKeyboard::SetActive(bool active)
 {
-    if (std::exchange(isActive, active) == active || !animator)
-        return;
-    if (active) {
-        animator->Rebind();
-        animator->SetEnabled(true);
-    } else {
-        animator->SetBool("Hide", true);
-    }
+    if (std::exchange(isActive, active) != active && animator)
+        animator->ShowPanel(active);
 }
 
 void TypeOnScreenKeyboard::InputText(const QString& input)

@@ -13,11 +13,6 @@ void Count::OnEnter()
     counter.Set(modulo > 0 ? (sum % modulo + modulo) % modulo : sum);
 }
 
-void RandomInt::OnEnter()
-{
-    Variable(storeResult).Set(RandomSource::Range(min, max));
-}
-
 void ArrayFind::OnEnter()
 {
     const QVariantList elements = MachineValue::Elements(array);

@@ -34,21 +34,6 @@ class Count : public MachineAction {
     int modulo = 0;
 };
 
-/// Draws an integer from [min, max).
-class RandomInt : public MachineAction {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(int min MEMBER min)
-    Q_PROPERTY(int max MEMBER max)
-    Q_PROPERTY(QString storeResult MEMBER storeResult)
-
-    void OnEnter() override;
-
-    int min = 0;
-    int max = 0;
-    QString storeResult;
-};
-
 /// Stores element `index` of `array`; the empty value when there is none.
 class ArrayGet : public MachineAction {
     Q_OBJECT
@@ -96,23 +81,6 @@ class ArrayFind : public MachineAction {
     QString storeResult;
     QString found;
     QString missing;
-};
-
-/// Stores `count` elements of `array` from index `start`; all the rest when `count` is unset.
-class ArraySlice : public MachineAction {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QVariant array MEMBER array)
-    Q_PROPERTY(int start MEMBER start)
-    Q_PROPERTY(int count MEMBER count)
-    Q_PROPERTY(QString storeResult MEMBER storeResult)
-
-    void OnEnter() override { Variable(storeResult).SetValue(MachineValue::Elements(array).mid(start, count)); }
-
-    QVariant array;
-    int start = 0;
-    int count = -1;
-    QString storeResult;
 };
 
 /// Stores the indices 0 to `count` - 1, in order or shuffled.
