@@ -1,4 +1,6 @@
+#include "engine/animation/Particles.h"
 #include "engine/machine/StateMachine.h"
+#include "engine/scene/Camera.h"
 #include "support/Driver.h"
 #include "support/LogRecorder.h"
 
@@ -9,7 +11,8 @@
 namespace Quillby {
 namespace {
 
-/// Three labels in a row, 100 apart; three objects whose machines note the events they get; and a character.
+/// Three labels in a row, 100 apart; three objects whose machines note the events they get; a character; a picture, a
+/// button and an effect; and a flower whose clips, started by a trigger or by an integer, hide the third label.
 constexpr auto SCENE = R"(
     import Quillby.Characters
     SceneObject { id: root; anchors.fill: parent
@@ -24,6 +27,16 @@ constexpr auto SCENE = R"(
         Listener { id: p } Listener { id: q } Listener { id: r }
         FSMStore { fsmArray: [q.machine] }
         Snail { id: snail; height: 40 }
+        Picture { id: pic }
+        Button { id: press }
+        Particles { id: sparks }
+        SceneObject { id: flower
+            ClipAnimator { id: growth
+                Clip { name: "Poof"; length: 0.1; ClipEvent { method: "Poof" } }
+                Clip { name: "Bloom"; when: "Petals"; equals: 2; length: 0.1; ClipEvent { method: "Poof" } } }
+            SkeletonTriggerAnimator {}
+            AnimatorFSMBridge { animators: [growth] }
+            BeeSunflowerSetActiveOnEvent { setActiveObjects: [c]; action: SetActiveOnAnimationEvent.Disable } }
         StateMachine { id: m; name: "main"; property var out; property var labels: [a, b, c]
             MachineState { name: "Try"; next: "Done"; %1 }
             MachineState { name: "Done"; SetVariable { variable: "out"; value: %2 } }
@@ -73,6 +86,7 @@ TEST(CustomActions, OnArrays)
         {"GetInstancesInStringArray { strings: ['a', 'A', 'a']; stringToFind: 'a'; storeResult: 'out' }", "2"},
         {"GetIntArrayIndex { integers: [3, 5, 3]; target: 3; storeResult: 'out' }", "2"},
         {"GetIntArrayIndex { integers: [3, 5, 3]; target: 4; storeResult: 'out' }", "-1"},
+        {Given("[9]") + "ArrayCopyInto { array: ['c', 2]; arrayTarget: 'out' }", R"(["c", 2])"},
         {"GetArrayFromRoot { root: row; storeResult: 'out' } GetProperty { target: m.out; name: 'text'; storeResult: "
          "'out' }",
          R"(["A", "B", "C"])"},
@@ -142,6 +156,7 @@ TEST(CustomActions, OnWhatIsActive)
         {"EnableImagesUsingMap { sceneObjectsWithImages: m.labels; stringMapArray: ['on', 'off']; inclusiveString: "
          "'on' }",
          "[false, true, true]", "[a.shown, b.shown, c.shown]"},
+        {"SetInteractableButtonArray { sceneObjects: [a, press]; interactable: false }", "false", "press.interactable"},
     });
 }
 
@@ -151,6 +166,15 @@ TEST(CustomActions, OnTextAndGraphics)
         {"SetLabelText { sceneObject: a; text: 'x'; resetOnExit: true } GetLabelText { sceneObject: a; storeResult: "
          "'out' }",
          R"(["x", "A"])", "[m.out, a.text]"},
+        {"SetLabelTextUi { sceneObject: b; text: 'y' }", R"("y")", "b.text"},
+        {"SetLabelColor { sceneObject: a; color: 'red'; resetOnExit: true } GetProperty { target: a; name: 'color'; "
+         "storeResult: 'out' }",
+         R"(["#ff0000", "#000000"])", "[String(m.out), String(a.color)]"},
+        {"SetLabelUiColor { sceneObject: b; color: 'lime' }", "[0, 1]", "[b.color.r, b.color.g]"},
+        {"MapStrArrayToLabelTextArray { stringArray: ['x', 'y', 'z', 'w']; textArray: [a, row, c] }", R"("xBz")",
+         "a.text + b.text + c.text"},
+        {"MapStrArrayToWorldSpaceLabelTextArray { stringArray: ['x']; textArray: m.labels }", R"("xBC")",
+         "a.text + b.text + c.text"},
         {"SetLabelTextArray { sceneObjects: [a, row, c]; strings: [1, 2, 3, 4] }", R"("1B3")",
          "a.text + b.text + c.text"},
         {Given("['', '', '']") + "MergeStringWithLabelArrayUsingMap { baseStrings: ['w', 'x', 'y', 'z']; "
@@ -167,7 +191,64 @@ TEST(CustomActions, OnTextAndGraphics)
         {"Repeat { times: 2; ScaleObjectIfWideScreen { objectToScale: a; scaleTreshhold: 1.5; overThresholdScale: 2 } "
          "}",
          "4", "a.localScale.x"},
+        {"SVGSetSprite { sceneObject: pic; sprite: Assets.url('Images/snail_slow'); resetOnExit: true } GetProperty { "
+         "target: pic; name: 'source'; storeResult: 'out' }",
+         R"([true, ""])", "[String(m.out).endsWith('snail_slow.svg'), String(pic.source)]"},
+        {"SVGSetSprite { sceneObject: pic; sprite: Assets.url('Images/snail_slow') } SpriteRendererSetSprite { "
+         "sceneObject: pic; sprite: a }",
+         R"("")", "String(pic.source)"},
     });
+}
+
+TEST(CustomActions, OnLayoutAndTheScreen)
+{
+    // A quarter of the screen in from its right and its bottom edge. In the test window a unit is a pixel.
+    Driver::Move(Camera::Size() * Vector2(0.25F, -0.25F));
+    Check({
+        {"SetSortingOrderLayer { target: b; sortingOrderLayer: 3 }", "[3, 3]", "[b.z, row.z]"},
+        {"SetSpriteSortingOrderLayer { target: pic; sortingOrderLayer: 2 }", "2", "pic.z"},
+        {"SetCanvasSortingOrderLayer { sortingOrderLayer: 5 } SetCanvasSortingOrderLayer { target: row; "
+         "sortingOrderLayer: 4 }",
+         "[4, 4]", "[row.z, root.z]"},
+        {"GetDistanceToVector { sceneObject: b; target: Qt.vector3d(100 - root.width / 2, root.height / 2 + 30, 0); "
+         "storeResult: 'out' }",
+         "30"},
+        {"GetMousePosition { mousePosition: 'out'; normalize: true }", "[75, 25]",
+         "[Math.round(m.out?.x * 100), Math.round(m.out?.y * 100)]"},
+        {"GetMousePosition { mousePosition: 'out' }", "[75, 25]",
+         "[Math.round(m.out?.x / root.width * 100), Math.round(m.out?.y / root.height * 100)]"},
+    });
+}
+
+TEST(CustomActions, OnAnimators)
+{
+    const QString wait = "Wait { seconds: 0.3 }";
+    const QString poof = "SkeletonTriggerAnimation { sceneObject: flower; trigger: 'Poof' } ";
+    Check({
+        {poof + wait, "false", "c.visible"},
+        {poof + "SkeletonResetTriggerAnimation { sceneObject: flower } " + wait, "true", "c.visible"},
+        {"SkeletonArrayTriggerAnimation { sceneObjects: [a, flower]; trigger: 'Poof' } " + wait, "false", "c.visible"},
+        {"SkeletonIntegerAnimation { sceneObject: flower; integerName: 'Petals'; integerValue: 2 } " + wait, "false",
+         "c.visible"},
+        {"SkeletonArrayIntegerAnimation { sceneObjects: [a, flower]; name: 'Petals'; value: 2 } " + wait, "false",
+         "c.visible"},
+        {"TriggerAnimationsViaBridge { animatorBridge: flower; trigger: 'Poof' } " + wait, "false", "c.visible"},
+        {"SkeletonSetSkin { sceneObject: snail; skin: 'blue'; clearSkinCache: true }", R"("blue")", "snail.skin"},
+        {"ArraySkeletonSetSkins { arrayTargets: [a, snail]; arraySkins: ['blue', 'green'] }", R"("green")",
+         "snail.skin"},
+        {"GetAnimationClipLength { animatorObject: snail; clipName: 'Hop'; clipLengthOutput: 'out' }", "55",
+         "Math.round(m.out * 100)"},
+    });
+}
+
+TEST(CustomActions, PlaysTheEffectOfItsTarget)
+{
+    SceneObject* root =
+        Driver::Load(QString{SCENE}.arg("PlayParticleSystem {} PlayParticleSystem { sceneObject: sparks }", "1"));
+    Driver::Step();
+    EXPECT_TRUE(root->GetComponentInChildren<Particles>()->IsPlaying());
+    Destroy(root);
+    Driver::Step();
 }
 
 TEST(CustomActions, NeverWaitOnWhatWillNotCome)
