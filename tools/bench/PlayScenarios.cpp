@@ -34,7 +34,7 @@ ContentList OneOfEachKind()
     return chosen;
 }
 
-void SkipIntroduction()
+void WaitOutIntroduction()
 {
     for (float waited = 0; waited < LONGEST_INTRODUCTION && Sight::Choices().isEmpty(); waited += TURN_SECONDS)
         Driver::Advance(TURN_SECONDS);
@@ -61,7 +61,7 @@ void Visit(Session& session, const Session::Item& item)
     session.Open(item);
     session.WithoutDrawing([&] {
         if (item->ContentType() == ContentType::Activity)
-            SkipIntroduction();
+            WaitOutIntroduction();
         for (int turn = 0; turn < TURNS; ++turn)
             TakeTurn(turn);
     });
@@ -100,9 +100,8 @@ void Games()
             continue;
         session.Download(item);
         Meter::Record("tap", session.Open(item), game);
-        session.WithoutDrawing(SkipIntroduction);
-        Driver::Step();
         session.RecordFrames("frame-game", game, [] {
+            WaitOutIntroduction();
             for (int turn = 0; turn < TURNS; ++turn)
                 TakeTurn(turn);
         });
