@@ -92,6 +92,7 @@ TEST(Utils, PivotChangesAndSnapshotsKeepAnObjectInPlace)
     TransformExtensions::Reset(box);
     snapshot.Apply();
     EXPECT_EQ(box->WorldRect(), before);
+    EXPECT_THROW(EventBroadcaster::BroadcastEvent<Label>(nullptr, [](Label*) {}), ArgumentNullException);
 }
 
 TEST(Utils, CollectionsAndAngles)

@@ -2,6 +2,7 @@
 
 // Operations on a scene object's place in the tree and in the world.
 
+#include "engine/base/Errors.h"
 #include "engine/scene/SceneObject.h"
 
 #include <QQuaternion>
@@ -57,6 +58,8 @@ template <class T>
 void BroadcastEvent(const QObject* source, const std::function<void(T*)>& execute, bool broadcastToChildren = true)
 {
     const SceneObject* object = ObjectOf(source);
+    if (!object)
+        throw ArgumentNullException("source");
     for (T* component : broadcastToChildren ? object->GetComponentsInChildren<T>() : object->GetComponents<T>())
         execute(component);
 }
