@@ -101,6 +101,24 @@ const Case CASES[] = {
      .message =
          R"(reading.yaml:4: word-search cannot use "sat": with the other words, its pieces can spell an unfit word)"},
 
+    {.name = "TipsThatHold",
+     .word = "dog: , log: , fog: , jog: ",
+     .lesson = "label: og, teaches: o d f g j l, tip: 'These words all end with /aa g/', words: dog log fog jog, play: "
+               "[croc-fruit]}\n"
+               "      - {label: at, tip: 'Listen to the end. /ae t/ <0.4> /ih t/', words: cat hat sit hit, play: "
+               "[croc-fruit]"},
+    {.name = "TipEndingBroken",
+     .lesson = "label: at, tip: 'These words all end with /ae t/', words: cat hat mat rat tap, play: [croc-fruit]",
+     .message = R"(reading.yaml:4: the tip says that every word ends with /ae t/, but "tap" is /t ae p/)"},
+    {.name = "TipStartBroken",
+     .lesson =
+         "label: at, tip: 'These words all start with /s/', words: sat sit tin, play: [croc-fruit: cat hat mat rat]",
+     .message = R"(reading.yaml:4: the tip says that every word starts with /s/, but "tin" is /t ih n/)"},
+    {.name = "TipEndingsBroken",
+     .lesson = "label: at, tip: 'Listen to the end. /ae t/ <0.4> /ih t/', words: cat sit tin, play: [croc-fruit: cat "
+               "hat mat rat]",
+     .message = R"(reading.yaml:4: the tip says that every word ends with /ae t/ or /ih t/, but "tin" is /t ih n/)"},
+
     {.name = "UntaughtSpelling",
      .lesson = "label: at, words: cat hat mat rat ship, play: [croc-fruit]",
      .message = R"(reading.yaml:4: "ship" is neither a sight word yet nor decodable: "sh" has not been taught)"},

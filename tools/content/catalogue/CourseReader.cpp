@@ -1,6 +1,7 @@
 #include "catalogue/CourseReader.h"
 
 #include "engine/assets/AssetJson.h"
+#include "words/Tip.h"
 
 namespace Quillby {
 
@@ -118,8 +119,12 @@ void CourseReader::Advance(const YamlNode& node)
     Variables& variables = lesson.variables;
     const QString label = variables["label"] = node[node["letter"] ? "letter" : "label"].Text();
     variables["patterns"] = QString(label).replace('/', '|');
-    if (node["tip"])
-        variables["tip"] = Script(node["tip"].Text(), node["tip"].Where()).Source();
+    if (const YamlNode tip = node["tip"]) {
+        variables["tip"] = Script(tip.Text(), tip.Where()).Source();
+        const Tip claim(tip.Text());
+        for (const Word* word : lesson.words)
+            problems.Collect([&] { claim.Require(*word, tip.Where()); });
+    }
     if (node["letter"]) {
         const Spelling* letter = lesson.letter = language.phonics.Find(label);
         if (!letter || !letter->IsLetter())
