@@ -236,8 +236,12 @@ TEST(TypeOnScreenKeyboard, EditsAtTheCaretAndKeepsTheFocusWhileItShows)
     keyboard.Backspace();
     keyboard.Backspace();
     EXPECT_EQ(shown(), "c|t");
+    // At the start nothing goes; at the end the letters go one by one, and an empty field stays empty.
     field.SetCaretPosition(0);
-    for (const QString expected : {"|t", "|", "|"}) {
+    keyboard.Backspace();
+    EXPECT_EQ(shown(), "|ct");
+    field.SetCaretPosition(2);
+    for (const QString expected : {"c|", "|", "|"}) {
         keyboard.Backspace();
         EXPECT_EQ(shown(), expected);
     }

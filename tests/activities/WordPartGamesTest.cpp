@@ -109,15 +109,18 @@ TEST(Seesaw, OffersFirstPartsAndCentresTheWord)
         StateMachine { id: loop; property var correctAudio; property var incorrectAudio; property var correctWordArray
                        property var correctWordAudio; property var wordsArray; property var wordsAudioArray } })");
     auto* game = root->GetComponent<AbstractActivity>();
-    const auto config = std::static_pointer_cast<DistractorActivityConfig>(
-        ConfigOf({Type::SeesawTortoiseTiltActivity, SchemaType::Seesaw, "(g)|o", 2, "(n)|o (s)|o (l)|o"}));
-    config->incorrectWords.push_back(config->words.front());
-    game->Initialize(config);
-    for (int round = 0; round < DEALS; ++round) {
-        game->LoopStart(round);
-        const auto options = game->Loop().Variable("wordsArray").Get<QStringList>();
-        ASSERT_THAT(options, ElementsAre("g", AnyOf("n", "s", "l"), AnyOf("n", "s", "l")));
-        EXPECT_NE(options[1], options[2]);
+    // The round's own word in the pool is never dealt, and a pool of two gives both.
+    for (const QString others : {"(n)|o (s)|o (l)|o", "(n)|o (s)|o"}) {
+        const auto config = std::static_pointer_cast<DistractorActivityConfig>(
+            ConfigOf({Type::SeesawTortoiseTiltActivity, SchemaType::Seesaw, "(g)|o", 2, others}));
+        config->incorrectWords.push_back(config->words.front());
+        game->Initialize(config);
+        for (int round = 0; round < DEALS; ++round) {
+            game->LoopStart(round);
+            const auto options = game->Loop().Variable("wordsArray").Get<QStringList>();
+            ASSERT_THAT(options, ElementsAre("g", AnyOf("n", "s", "l"), AnyOf("n", "s", "l")));
+            EXPECT_NE(options[1], options[2]);
+        }
     }
     EXPECT_THAT(game->Loop().Variable("correctWordArray").Get<QStringList>(), ElementsAre("g", "o"));
 

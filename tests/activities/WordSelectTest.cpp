@@ -191,9 +191,13 @@ TEST(WordSelect, TheBridgeIsMadeOfTheWordsTwoPartsInTheirOrder)
 TEST(WordSelect, TheBridgeReplacesAWrongWordThatWouldGiveTheSameAnswerAndMakesDoWithFewWords)
 {
     const LogRecorder log;
-    for (int attempt = 0; attempt < DEALS; ++attempt)
-        EXPECT_EQ(
-            Distinct(Play(Start({Type::WordSelectMeerkatCrossingActivity, "c|at d|og", 2, 1, "c|up"}), 1)[0].board), 2);
+    for (int attempt = 0; attempt < DEALS; ++attempt) {
+        const QList<Round> rounds =
+            Play(Start({Type::WordSelectMeerkatCrossingActivity, "c|at d|og", 2, 2, "c|up"}), 2);
+        EXPECT_EQ(Distinct(rounds[0].board), 2);
+        // The word that matches the distractor is still asked for; the distractor is the one replaced.
+        EXPECT_THAT(Asked(rounds), UnorderedElementsAre("cat", "dog"));
+    }
     EXPECT_THAT(Play(Start({Type::WordSelectMeerkatCrossingActivity, "c|at", 4, 2}), 2)[1].board, ElementsAre("c"));
 }
 
@@ -208,6 +212,9 @@ TEST(WordSelect, TheShoppingListRunsOnThroughTheRoundsAmongEightBoxes)
             shop->SetupNextWordInRound(round, item);
             list << game.Text("correctWord");
             EXPECT_THAT(game.Texts("wordsArray"), AllOf(SizeIs(8), Contains(list.last())));
+            // A miss is recorded as the word is taught, marks and all.
+            const auto missed = shop->GetIncorrectWord(list.last());
+            EXPECT_EQ(missed ? missed->word : QString{}, list.last() == "read" ? "read-2" : list.last());
         }
     }
     EXPECT_THAT(list.first(5), UnorderedElementsAre("a", "b", "c", "d", "read"));

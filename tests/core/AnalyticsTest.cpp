@@ -3,6 +3,7 @@
 #include "engine/device/ServiceLog.h"
 #include "learners/account/User.h"
 #include "support/Driver.h"
+#include "support/LogRecorder.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,7 @@ TEST(Analytics, TheServicesHearOnlyOfRealChangesToTheUser)
     Driver::Await(client.InitializeAsync(), 1);
     EXPECT_THROW(client.HandleLogin(nullptr), ArgumentException);
 
+    const LogRecorder log;
     User user;
     user.legacyId = "u1";
     client.HandleLogin(&user);
@@ -61,6 +63,9 @@ TEST(Analytics, TheServicesHearOnlyOfRealChangesToTheUser)
     EXPECT_EQ(Calls("engagement").mid(2), (QStringList{"login", "profile", "login"}));
     EXPECT_EQ(Calls("attribution").mid(3), (QStringList{"data", "data", "data"}));
     EXPECT_EQ(LastDetails("attribution"), (QJsonObject{{"Identity", "u1"}, {"Email", "a@example.com"}}));
+    // The services hear of the address; the app's own log, which the debug menu can mail, does not.
+    EXPECT_TRUE(log.Contains("UpdateProfileProperty: key = Email"));
+    EXPECT_FALSE(log.Contains("a@example.com"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The ways in, each from an empty data folder to where a child is playing.
 
+#include "activities/framework/AbstractActivity.h"
 #include "activities/host/ActivityCelebrationView.h"
 #include "activities/host/ActivityView.h"
 #include "content/ContentManager.h"
@@ -14,6 +15,7 @@
 #include "screens/gate/ParentsGateController.h"
 #include "screens/video/VideoPlayerState.h"
 #include "screens/world/WorldController.h"
+#include "screens/world/pages/ContentButtonElement.h"
 #include "support/Journey.h"
 #include "support/pupil/PickWay.h"
 
@@ -168,6 +170,37 @@ TEST_F(FirstDay, APupilPlaysAnAssignmentAndIsSignedOutWhenIdle)
     WaitFor<EnvironmentSelectState>();
     EXPECT_FALSE(Account().HasUser());
     EXPECT_FALSE(UserActivityChecker::HasLogoutFlag()) << "It would sign out whoever comes next";
+}
+
+TEST_F(FirstDay, APupilReachesEveryItemOfAnAssignmentOnTheMapAndHearsItsEnd)
+{
+    GivenSchoolUser("Sam");
+    Launch();
+    // Both lie beyond what the pupil's own progress opens: a game after two videos, and a game of the next lesson.
+    const auto& lessons = Singleton::Get().Content().GetDefinitionByType<AbcDefinition>()->lessons;
+    const QString first = lessons[0]->activities.front()->identifier;
+    const QString second = lessons[1]->activities.front()->identifier;
+    backend.SetAssignment(SCHOOL_USERNAME, {.identifiers = {first, second}});
+    Tap("At school");
+    SignIn(SCHOOL_USERNAME);
+
+    WaitFor("Time to read!", 120);
+    Pupil pupil{Pupil::Manner::Perfect};
+    Tap("Let's go!");
+    FinishGame(pupil, first);
+    WaitFor<WorldController>(60);
+    Settle();
+    const auto* done = WaitFor(first)->GetComponent<ContentButtonElement>();
+    EXPECT_TRUE(done->IsComplete());
+    EXPECT_TRUE(done->IsUnlocked()) << "A tick stands beside a lock";
+
+    Tap(lessons[1]->identifier);
+    Tap(second);
+    WaitFor<ActivityView>(60);
+    Settle();
+    Driver::FindAll<AbstractActivity>().last()->Complete();
+    WaitFor("All done!", 60);
+    EXPECT_TRUE(ProfileExtension::IsContentComplete(*ActiveLearner(), second));
 }
 
 TEST_F(FirstDay, AnAssignmentThatArrivesAtTheGrownUpsGateCanBeTaken)

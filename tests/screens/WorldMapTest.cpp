@@ -42,12 +42,15 @@ protected:
         Advance(1.5F);
     }
 
-    /// One sign a card on screen: v ticked, o open, x locked; followed by * when the stars are on it.
+    /// One sign a card on screen: v ticked, o open, x locked (so vx is ticked and locked at once); followed by * when
+    /// the stars are on it.
     static QString Cards()
     {
         QStringList cards;
         for (const ContentButtonElement* card : FindAll<ContentButtonElement>()) {
-            const QString state = card->IsComplete() ? "v" : card->IsUnlocked() ? "o" : "x";
+            QString state = QString{card->IsComplete() ? "v" : ""} + (card->IsUnlocked() ? "" : "x");
+            if (state.isEmpty())
+                state = "o";
             if (IsOnScreen(card->Object()))
                 cards << state + (card->Object()->Find("Stars") ? "*" : "");
         }
@@ -106,6 +109,20 @@ TEST_F(WorldMap, CardsAndStarsFollowProgressThroughChangesOfLesson)
     TapAndWait("ABC_1_2_3");
     TapAndWait("ABC_1_2_2");
     EXPECT_EQ(launched, QStringList{"ABC_1_2_2"});
+}
+
+TEST_F(WorldMap, WhatIsDoneStaysOpenHoweverItWasReached)
+{
+    // Played out of order, as an assignment may send a pupil: the second item of the first lesson, and the first of
+    // the second lesson, which progress has not opened yet.
+    Given("ABCDefinition", {"vab vaab"}, "ABC_1_1_2 ABC_1_2_1");
+    Open();
+    EXPECT_EQ(Cards(), "o v o*");
+
+    TapAndWait("ABC_1_2");
+    EXPECT_EQ(Cards(), "v x x x");
+    TapAndWait("ABC_1_2_1");
+    EXPECT_EQ(launched, QStringList{"ABC_1_2_1"});
 }
 
 TEST_F(WorldMap, AChangingCardCannotLaunchTheLockedItemItIsAboutToShow)

@@ -33,7 +33,7 @@ std::shared_ptr<IncorrectWord> AbstractActivity::GetIncorrectWord(QString word) 
         return nullptr;
     if (word.isEmpty())
         word = learningWords.first();
-    else if (!learningWords.contains(word))
+    else if (word = TaughtWord(word); !learningWords.contains(word))
         return nullptr;
 
     const QStringList nameParts = activityConfig->name.split('_');

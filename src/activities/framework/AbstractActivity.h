@@ -57,6 +57,9 @@ public:
     Event<> OnAbandoned;
 
 protected:
+    /// The taught word that a text of the graphs stands for. A game that shows its words altered maps them back.
+    virtual QString TaughtWord(const QString& shown) const { return shown; }
+
     std::shared_ptr<ActivityConfig> activityConfig;
 
 private:

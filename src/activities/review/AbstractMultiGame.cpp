@@ -32,8 +32,9 @@ void AbstractMultiGame::SetHelpButton(SceneObject* button)
 
 void AbstractMultiGame::Begin()
 {
+    // With no game to play, the review cannot be played either: it must not count as done.
     if (activityConfigs.empty())
-        Complete();
+        Abandon();
     else
         BeginNextActivity();
 }

@@ -12,8 +12,8 @@ void AnalyticsUserData::SetUserProfileProperties(const User* user)
 {
     if (!user)
         throw ArgumentException("user cannot be null! Use ClearUser if clearing the user was intended.", "user");
-    Log::Info("AnalyticsUserData SetUserProfileProperties: user.LegacyId = {}, user.Email = {}", user->legacyId,
-              user->email);
+    // The log can be mailed from the device, so it names what changes and never the person's details.
+    Log::Info("AnalyticsUserData SetUserProfileProperties");
 
     const bool identityChanged = UpdateProfileProperty(AnalyticsDefines::PropertyKeys::Identity, user->legacyId);
     const bool emailChanged = UpdateProfileProperty(AnalyticsDefines::PropertyKeys::Email, user->email);
@@ -23,7 +23,7 @@ void AnalyticsUserData::SetUserProfileProperties(const User* user)
 
 bool AnalyticsUserData::UpdateProfileProperty(const QString& key, const QString& newValue)
 {
-    Log::Info("AnalyticsUserData UpdateProfileProperty: key = {}, newValue = {}", key, newValue);
+    Log::Info("AnalyticsUserData UpdateProfileProperty: key = {}", key);
     if (key.isEmpty())
         throw ArgumentException("key cannot be null or empty!", "key");
     // A null text is no value, as an absent entry is; an empty text is a value.

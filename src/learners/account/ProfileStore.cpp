@@ -37,7 +37,8 @@ Task<> ProfileStore::Load()
         if (const auto profile =
                 co_await Persistence::LoadOrSetAside<std::shared_ptr<Profile>>(GetProfilePath(index))) {
             SetProfile(index, profile, false);
-            Log::Info("Loaded profile: " + profile->name);
+            // By slot: a learner's name stays out of the log, which can be mailed from the device.
+            Log::Info("Loaded profile {0}", index);
         }
     }
 }
@@ -50,7 +51,7 @@ void ProfileStore::Save()
             if (const auto& profile = profiles.at(index)) {
                 profile->updatedAt = DateTime::UtcNow();
                 Persistence::Save(profile, GetProfilePath(index));
-                Log::Info("Saved profile: " + profile->name);
+                Log::Info("Saved profile {0}", index);
             } else {
                 Persistence::Delete(GetProfilePath(index));
             }

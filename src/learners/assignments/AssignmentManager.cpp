@@ -82,6 +82,16 @@ Task<> AssignmentManager::UpdateAssignmentProgress(QString contentId)
     co_await Refresh();
 }
 
+bool AssignmentManager::HasOpenItem(const QString& contentId) const
+{
+    if (const auto profile = ActiveProfile(); !profile || profile->id != profileId)
+        return false;
+    return std::ranges::any_of(assignments, [&](const auto& assignment) {
+        return std::ranges::any_of(assignment->assignmentActivities,
+                                   [&](const auto& item) { return !item->completed && item->identifier == contentId; });
+    });
+}
+
 void AssignmentManager::ClaimNextAssigmentReward()
 {
     if (markedCompleteAssignment.empty())

@@ -29,6 +29,9 @@ public:
     const RecordList<Assignment>& Assignments() const { return assignments; }
     /// The one announced last, until its celebration.
     const std::shared_ptr<Assignment>& ActiveAssignment() const { return activeAssignment; }
+    /// Whether one of the active learner's assignments has the item still to do. What a teacher sets is
+    /// playable whatever the learner's own progress.
+    bool HasOpenItem(const QString& contentId) const;
 
     bool AllowNotifications() const { return allowNotifications; }
     /// Starts or stops the polling.

@@ -2,6 +2,7 @@
 
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 
 #include <QJsonArray>
 
@@ -16,9 +17,11 @@ LocalisationTable LocalisationTable::FromJson(const QJsonObject& stored)
     const QJsonArray values = stored["values"].toArray();
     for (qsizetype index = 0; index < std::min(keys.size(), values.size()); ++index) {
         const qint32 key = keys[index].toInt();
+        // A key written twice is a slip in one entry, which must not cost every other text.
         if (table.Contains(key))
-            throw ArgumentException(Format("Localisation table repeats the key: {0}", key));
-        table.data.insert(key, values[index].toString());
+            Log::Warning("Localisation table repeats the key {0}; its first value is kept.", key);
+        else
+            table.data.insert(key, values[index].toString());
     }
     return table;
 }

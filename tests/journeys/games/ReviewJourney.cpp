@@ -160,19 +160,21 @@ TEST_F(ReviewJourney, AStepThatStartsARoundOfItsOwnLightsNoStar)
     EXPECT_EQ(bar->LitStarCount(), 2);
 }
 
-TEST_F(ReviewJourney, UnsupportedStepsAreDroppedAndWithNoneLeftItCompletes)
+TEST_F(ReviewJourney, UnsupportedStepsAreDroppedAndWithNoneLeftItShowsTheDialogWithoutCompleting)
 {
     AllowError("Unsupported activity type");
+    AllowError("ActivityState Initialize Exception");
     Launch();
     const auto review = LoadReview();
     for (const auto& game : review->Configs())
         game->activityType = ActivityType::WordSearchActivity;
     Host(review);
 
-    WaitFor<ActivityCelebrationView>();
+    WaitFor<ModalController>();
     EXPECT_TRUE(log.Contains("AbstractMultiActivity; Unsupported activity type: WordSearchActivity"));
     Driver::Advance(8);
-    EXPECT_EQ(raised, QStringList{"complete"});
+    EXPECT_EQ(raised, QStringList{"back"});
+    EXPECT_FALSE(Driver::Find<ActivityCelebrationView>());
 }
 
 TEST_F(ReviewJourney, WhatCannotBePlayedShowsTheDialogAndGoesBackWithoutCompleting)

@@ -130,6 +130,19 @@ TEST(ProfileStoreTest, UnreadableFilesAreSetAsideAndTheOthersLoad)
     EXPECT_EQ(Persistence::Load(GetProfilePath(1) + ".unreadable-2"), "second");
 }
 
+TEST(ProfileStoreTest, TheLogNamesTheSlotAndNeverTheLearner)
+{
+    const LogRecorder log;
+    ProfileStore store;
+    const auto learner = std::make_shared<Profile>();
+    learner->name = "Mirabel";
+    store.SetProfile(1, learner);
+    EXPECT_EQ(SlotsAtNextStart(), "-Mirabel-");
+    EXPECT_TRUE(log.Contains("Saved profile 1"));
+    EXPECT_TRUE(log.Contains("Loaded profile 1"));
+    EXPECT_FALSE(log.Contains("Mirabel"));
+}
+
 TEST(UserStoreTest, SecretsInAnOlderFileMoveOutOfIt)
 {
     DataFolder::Write(DataFolder::File(USER_PATH), R"({"data": {"type": "user", "id": "7", "attributes":

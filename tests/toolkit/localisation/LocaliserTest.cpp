@@ -86,13 +86,18 @@ TEST_F(LocaliserTest, ComponentsFollowTheCulture)
     EXPECT_TRUE(picture->GetSprite().isEmpty());
 }
 
-TEST(LocalisationTable, IgnoresSurplusEntriesAndRefusesARepeatedKey)
+TEST(LocalisationTable, IgnoresSurplusEntriesAndKeepsTheFirstOfARepeatedKey)
 {
     const auto table = LocalisationTable::FromJson({{"keys", QJsonArray{-1, 2}}, {"values", QJsonArray{"one"}}});
     EXPECT_EQ(table.GetString(-1), "one");
     EXPECT_THROW(table.GetString(2), OutOfRangeException);
-    EXPECT_THROW(LocalisationTable::FromJson({{"keys", QJsonArray{1, 1}}, {"values", QJsonArray{"a", "b"}}}),
-                 ArgumentException);
+
+    const LogRecorder log;
+    const auto repeated =
+        LocalisationTable::FromJson({{"keys", QJsonArray{1, 2, 1}}, {"values", QJsonArray{"a", "b", "c"}}});
+    EXPECT_EQ(repeated.GetString(1), "a");
+    EXPECT_EQ(repeated.GetString(2), "b");
+    EXPECT_EQ(log.Problems(), QStringList{"Localisation table repeats the key 1; its first value is kept."});
 }
 
 } // namespace

@@ -58,8 +58,10 @@ WordList SeesawActivity::DrawDistractors(const WordPtr& word) const
     const WordList pool = Shuffle(Without(incorrectWordList, word));
     if (!HasEnough(pool, 1))
         return First(Shuffle(Without(correctWordList, word)), DISTRACTOR_COUNT);
-    // The last of the pool is held back, so a pool of two gives its first entry twice.
-    return {pool.front(), std::ssize(pool) > DISTRACTOR_COUNT ? pool[1] : pool.front()};
+    // Two different letters whenever the pool holds two; a lone distractor is offered twice.
+    if (std::ssize(pool) < DISTRACTOR_COUNT)
+        return {pool.front(), pool.front()};
+    return First(pool, DISTRACTOR_COUNT);
 }
 
 void SeesawActivity::SetupStaticLetters(int wordLength)

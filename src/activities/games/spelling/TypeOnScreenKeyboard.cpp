@@ -37,9 +37,10 @@ void TypeOnScreenKeyboard::InputText(const QString& input)
 
 void TypeOnScreenKeyboard::Backspace()
 {
-    if (!inputField || inputField->Text().isEmpty())
+    // At the very start there is nothing before the caret to remove.
+    if (!inputField || inputField->CaretPosition() <= 0)
         return;
-    const int index = std::max(inputField->CaretPosition() - 1, 0);
+    const int index = inputField->CaretPosition() - 1;
     Edit(inputField->Text().remove(index, 1), index);
 }
 

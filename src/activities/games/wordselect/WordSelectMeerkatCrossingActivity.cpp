@@ -67,10 +67,14 @@ WordList WordSelectMeerkatCrossingActivity::GetWordsForRound(int currentIndex, i
     HasEnough(pool, groupSize - 1);
 
     WordList words = First(Shuffle(pool), groupSize - 1);
-    words.insert(words.begin() + std::min<std::ptrdiff_t>(correctAnswerIndex, std::ssize(words)), roundWord);
+    const auto roundSlot = std::min<std::ptrdiff_t>(correctAnswerIndex, std::ssize(words));
+    words.insert(words.begin() + roundSlot, roundWord);
     const bool first = IsDraggableFirst(roundWord);
-    for (WordPtr& word : words)
-        word = GetNonMatchingWord(words, word, first);
+    // The round's own word stays; a distractor that would give the same answer makes way.
+    for (std::ptrdiff_t slot = 0; slot < std::ssize(words); ++slot) {
+        if (slot != roundSlot)
+            words[slot] = GetNonMatchingWord(words, words[slot], first);
+    }
     return words;
 }
 

@@ -52,9 +52,14 @@ void WordSelectMeerkatShoppingActivity::LoopStart(int currentIndex)
 
 void WordSelectMeerkatShoppingActivity::SetupNextWordInRound(int currentIndex, int innerLoopCount)
 {
-    const WordPtr& target = Target(currentIndex, innerLoopCount);
-    loopVariables->CorrectWord.Set(ShownLetters(target));
-    loopVariables->CorrectWordAudio.Set(AudioOf(target));
+    currentTarget = Target(currentIndex, innerLoopCount);
+    loopVariables->CorrectWord.Set(ShownLetters(currentTarget));
+    loopVariables->CorrectWordAudio.Set(AudioOf(currentTarget));
+}
+
+QString WordSelectMeerkatShoppingActivity::TaughtWord(const QString& shown) const
+{
+    return currentTarget && ShownLetters(currentTarget) == shown ? TextOf(currentTarget) : shown;
 }
 
 const WordPtr& WordSelectMeerkatShoppingActivity::Target(int currentIndex, int innerLoopCount) const

@@ -18,9 +18,12 @@ public:
 private:
     void Initialize(const WordSelectActivityConfig& config) override;
     const WordPtr& Target(int currentIndex, int innerLoopCount) const;
+    QString TaughtWord(const QString& shown) const override;
 
     int wordsInRound = 1;
     WordList shuffledGameWordsList;
+    /// The word asked for now, which the graphs know only by its shown letters.
+    WordPtr currentTarget;
 };
 
 } // namespace Quillby

@@ -1,8 +1,10 @@
 #include "screens/world/pages/WorldPageController.h"
 
+#include "core/startup/Singleton.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/RandomSource.h"
 #include "learners/account/Profile.h"
+#include "learners/assignments/AssignmentManager.h"
 #include "learners/progress/ProfileExtension.h"
 #include "screens/world/WorldDefines.h"
 #include "screens/world/WorldUtils.h"
@@ -20,6 +22,14 @@ constexpr float CONTENT_STARS_LOCAL_SCALE = 0.015F;
 constexpr float CONTENT_STARS_LOCAL_Y_OFFSET = 145;
 /// From this card on they are in the bottom row, where the way leads back to the left.
 constexpr int FIRST_FLIPPED_CARD = 3;
+
+/// Beyond what progress unlocks, an item is open once it is done, so that a tick never stands beside a lock, and
+/// while a teacher has it set, so that a pupil can reach every item of an assignment. Stars follow progress alone.
+bool IsOpenAnyway(const Profile& profile, const ContentDefinition& item)
+{
+    return ProfileExtension::IsContentComplete(profile, item) ||
+           Singleton::Get().AssignmentManager().HasOpenItem(item.identifier);
+}
 
 } // namespace
 
@@ -42,7 +52,9 @@ void WorldPageController::CreateLessons()
         button->SetLessonButtonPetalsPink(endsInReview && lesson == lessons.back());
 
         const bool isUnlocked = ProfileExtension::IsLessonUnlocked(*page.profile, *lesson, *page.courseDefinition);
-        button->SetLessonButtonUnlocked(isUnlocked || page.profile->lessonsUnlocked);
+        const bool holdsOpenItem = std::ranges::any_of(
+            lesson->orderedPlayableContent, [&](const auto& item) { return IsOpenAnyway(*page.profile, *item); });
+        button->SetLessonButtonUnlocked(isUnlocked || page.profile->lessonsUnlocked || holdsOpenItem);
         if (isUnlocked)
             latestUnlockedLesson = lesson;
         button->Button()->OnClick.Subscribe(this, [this, lesson] { LessonButtonClicked(lesson); });
@@ -116,7 +128,8 @@ void WorldPageController::RefreshCard(ContentButtonElement& card, const ContentD
     card.Object()->SetName(item.identifier);
     card.SetContentButtonIcon(WorldUtils::GetCardIcon(item));
     card.SetContentButtonUnlocked(profile.lessonsUnlocked ||
-                                  ProfileExtension::IsContentUnlocked(profile, item, *page.courseDefinition));
+                                  ProfileExtension::IsContentUnlocked(profile, item, *page.courseDefinition) ||
+                                  IsOpenAnyway(profile, item));
     card.SetContentButtonComplete(ProfileExtension::IsContentComplete(profile, item));
     card.SetIconRotation(RandomSource::Range(MINIMUM_CONTENTCARD_ROTATION, MAXIMUM_CONTENTCARD_ROTATION));
 
