@@ -1,9 +1,12 @@
+#include "core/connectivity/NetworkManager.h"
+#include "core/modal/ModalController.h"
 #include "core/startup/Singleton.h"
 #include "engine/async/FrameLoop.h"
 #include "engine/device/DeepLinks.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/ui/InputField.h"
 #include "learners/account/AccountManager.h"
+#include "learners/assignments/AssignmentManager.h"
 #include "onboarding/environment/EnvironmentSelectState.h"
 #include "onboarding/school/SchoolOnboardingState.h"
 #include "screens/world/WorldState.h"
@@ -98,6 +101,17 @@ TEST_F(SchoolSignIn, AFailedSignOnAtLaunchLeavesAWayOn)
     WaitFor<EnvironmentSelectState>();
     EXPECT_FALSE(Account().IsSchoolUser());
     EXPECT_FALSE(Driver::Find<SchoolOnboardingState>());
+}
+
+TEST_F(SchoolSignIn, APupilWhoGoesOfflineSeesNoDialogAndStaysSignedIn)
+{
+    Launch(backend.SignOnLink(SCHOOL_USERNAME, PASSWORD));
+    WaitFor<WorldState>();
+    GoOffline();
+    Driver::Advance(3 * AssignmentManager::POLLING_TIMER + 1);
+    EXPECT_FALSE(Driver::Find<ModalController>());
+    EXPECT_TRUE(Singleton::Get().Network().isLoggedIn);
+    EXPECT_EQ(log.Texts().filter("in the background").size(), 3);
 }
 
 TEST_F(SchoolSignIn, ASessionLeftInTheBackgroundEndsAtTheNextStart)
