@@ -47,6 +47,17 @@ QList<int> KeptUserIds()
     return ids;
 }
 
+/// None for a file that cannot be read, which is set aside.
+std::optional<RecordList<Profile>> KeptLearners(int userId)
+{
+    try {
+        return Persistence::Load<RecordList<Profile>>(FileOf(userId));
+    } catch (const std::runtime_error& error) {
+        Persistence::SetAside(FileOf(userId), error);
+        return std::nullopt;
+    }
+}
+
 void Drop(int userId)
 {
     CredentialStorage::Delete(TokenKeyOf(userId));
@@ -104,21 +115,15 @@ Task<Outcome> SendUnsent(int userId, QString token, RecordList<Profile> kept)
 
 Task<bool> SendOne(int userId)
 {
-    std::optional<QString> token = CredentialStorage::Get(TokenKeyOf(userId));
-    RecordList<Profile> kept;
-    try {
-        kept = Persistence::Load<RecordList<Profile>>(FileOf(userId));
-    } catch (const std::runtime_error& error) {
-        Persistence::SetAside(FileOf(userId), error);
-        token.reset();
-    }
-    // Without its token nothing of it can reach the backend any more.
-    if (!token || token->isEmpty()) {
+    const std::optional<QString> token = CredentialStorage::Get(TokenKeyOf(userId));
+    const std::optional<RecordList<Profile>> kept = KeptLearners(userId);
+    // Without its token or its learners nothing of it can reach the backend any more.
+    if (!token || token->isEmpty() || !kept) {
         Drop(userId);
         co_return true;
     }
 
-    const Outcome outcome = co_await SendUnsent(userId, *token, kept);
+    const Outcome outcome = co_await SendUnsent(userId, *token, *kept);
     if (outcome == Outcome::Failed)
         co_return false;
     if (outcome == Outcome::Sent)
@@ -132,9 +137,21 @@ Task<bool> SendOne(int userId)
 
 } // namespace
 
-void Keep(const User& session, const RecordList<Profile>& learners)
+void Keep(const User& session, RecordList<Profile> learners)
 {
     Guarded([&] {
+        // An earlier session of the same user may still be waiting, and what only it held joins this one.
+        if (Persistence::Exists(FileOf(session.id))) {
+            for (const auto& earlier : KeptLearners(session.id).value_or(RecordList<Profile>{})) {
+                const auto same = std::ranges::find_if(learners, [&](const auto& learner) {
+                    return AccountManager::IsSameLearnerSinceReset(*earlier, *learner);
+                });
+                if (same != learners.end())
+                    AccountManager::MergeProfileProgress(*earlier, *same);
+                else
+                    learners.push_back(earlier);
+            }
+        }
         Persistence::CreateDirectories({FOLDER});
         Persistence::Save(learners, FileOf(session.id));
         if (!CredentialStorage::Set(TokenKeyOf(session.id), session.authenticationToken))

@@ -14,8 +14,9 @@ namespace Quillby::EndedSessionTasks {
 
 inline constexpr float RETRY_SECONDS = 10;
 
-/// Sets the session and its learners aside, in files of their own.
-void Keep(const User& session, const RecordList<Profile>& learners);
+/// Sets the session and its learners aside, in files of their own. The learners take in what an earlier session
+/// of the same user set aside.
+void Keep(const User& session, RecordList<Profile> learners);
 
 /// One attempt for every session set aside, those set aside meanwhile included. Yields whether none is left; false
 /// too while another call is sending. Shows nothing: a failure is logged.

@@ -112,7 +112,7 @@ Task<bool> Logout()
         RecordList<Profile> learners;
         std::ranges::copy_if(account.ProfileStore().Profiles(), std::back_inserter(learners),
                              [](const auto& learner) { return learner != nullptr; });
-        EndedSessionTasks::Keep(*user, learners);
+        EndedSessionTasks::Keep(*user, std::move(learners));
     }
     account.HandleLogout();
     const bool hasEnded = co_await EndedSessionTasks::Send();
