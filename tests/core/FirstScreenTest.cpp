@@ -38,10 +38,8 @@ TEST(FirstScreen, FollowsTheAccountAndItsLearners)
         {{Registered, 1, true}, FirstScreen::Course},
         {{Registered, 2, false}, FirstScreen::Course},
         {{Registered, 2, true}, FirstScreen::WelcomeBack},
-        {{.userStatus = Registered, .learnerCount = 1, .hasLogoutFlag = true}, FirstScreen::Course},
-        {{.userStatus = Registered, .learnerCount = 1, .isSessionConfirmed = true}, FirstScreen::Course},
-        {{.userStatus = Registered, .learnerCount = 1, .hasLogoutFlag = true, .isSessionConfirmed = true},
-         FirstScreen::SignOut},
+        {{.userStatus = Registered, .learnerCount = 1, .hasLogoutFlag = true}, FirstScreen::SignOut},
+        {{.userStatus = Missing, .learnerCount = 1, .hasLogoutFlag = true}, FirstScreen::Course},
     };
     for (int row = 0; const auto& [facts, expected] : cases) {
         SCOPED_TRACE(row++);

@@ -8,6 +8,7 @@
 #include "engine/assets/BundleStore.h"
 #include "engine/device/DataFolder.h"
 #include "learners/account/AccountManager.h"
+#include "learners/progress/ProfileExtension.h"
 #include "screens/book/BookState.h"
 #include "screens/rewards/RewardProgressView.h"
 #include "screens/rewards/RewardsView.h"
@@ -15,6 +16,7 @@
 #include "screens/world/WorldView.h"
 #include "screens/world/pages/ContentButtonElement.h"
 #include "support/CourseSketch.h"
+#include "support/HeldReplies.h"
 #include "support/Journey.h"
 #include "support/pupil/PickWay.h"
 #include "support/pupil/SpellingWay.h"
@@ -302,6 +304,29 @@ TEST_F(CourseMapJourney, ASchoolLearnerSignsOutFromTheMap)
     Tap("LogoutButton");
     Tap("Sign out");
     EXPECT_TRUE(Driver::StepUntil([] { return !Singleton::Get().Account().HasUser(); }));
+}
+
+TEST_F(CourseMapJourney, ACardTappedWhileAReplayedClosingBookIsReportedPlays)
+{
+    HeldReplies replies;
+    GivenSchoolUser();
+    Launch(backend.SignOnLink(SCHOOL_USERNAME, PASSWORD));
+    Shorten(MoonbeamDefinition::NAME, {"bb"});
+    for (const QString& item : items)
+        ProfileExtension::AddProgress(*ActiveLearner(), std::make_shared<Activity>(item));
+    Singleton::Get().Router().GoToWorld(course);
+    WaitForMap();
+
+    Tap(items[1]);
+    replies.Hold("/assignments.json");
+    ReadBook();
+    ASSERT_TRUE(Driver::StepUntil([&] { return replies.Count() > 0; }));
+    Tap(items[0]);
+    const QPointer<BookState> book = WaitFor<BookState>();
+    replies.Release();
+    Driver::Advance(1);
+    EXPECT_TRUE(book);
+    EXPECT_FALSE(Driver::Find("CertificateContinueButton"));
 }
 
 TEST_F(CourseMapJourney, EveryPageOfTheShippedMapsFitsTheNarrowestScreen)

@@ -1,9 +1,16 @@
+#include "content/model/catalogue/CourseDefinition.h"
+#include "core/connectivity/NetworkManager.h"
+#include "core/modal/ModalController.h"
 #include "core/startup/Singleton.h"
+#include "core/tasks/EndedSessionTasks.h"
+#include "core/tasks/ProgressTasks.h"
 #include "engine/async/FrameLoop.h"
 #include "engine/device/DeepLinks.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/ui/InputField.h"
 #include "learners/account/AccountManager.h"
+#include "learners/account/UserActivityChecker.h"
+#include "learners/assignments/AssignmentManager.h"
 #include "onboarding/environment/EnvironmentSelectState.h"
 #include "onboarding/school/SchoolOnboardingState.h"
 #include "screens/world/WorldState.h"
@@ -100,6 +107,17 @@ TEST_F(SchoolSignIn, AFailedSignOnAtLaunchLeavesAWayOn)
     EXPECT_FALSE(Driver::Find<SchoolOnboardingState>());
 }
 
+TEST_F(SchoolSignIn, APupilWhoGoesOfflineSeesNoDialogAndStaysSignedIn)
+{
+    Launch(backend.SignOnLink(SCHOOL_USERNAME, PASSWORD));
+    WaitFor<WorldState>();
+    GoOffline();
+    Driver::Advance(3 * AssignmentManager::POLLING_TIMER + 1);
+    EXPECT_FALSE(Driver::Find<ModalController>());
+    EXPECT_TRUE(Singleton::Get().Network().isLoggedIn);
+    EXPECT_EQ(log.Texts().filter("in the background").size(), 3);
+}
+
 TEST_F(SchoolSignIn, ASessionLeftInTheBackgroundEndsAtTheNextStart)
 {
     EarlierRun([this] {
@@ -109,6 +127,45 @@ TEST_F(SchoolSignIn, ASessionLeftInTheBackgroundEndsAtTheNextStart)
     });
 
     Launch();
+    WaitFor<EnvironmentSelectState>();
+    EXPECT_FALSE(Account().HasUser());
+    EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 1);
+}
+
+TEST_F(SchoolSignIn, ASessionLeftOpenEndsAtAnOfflineStartAndItsProgressArrivesLater)
+{
+    const QString item = ItemsOf(AbcDefinition::NAME, 1).at(0);
+    EarlierRun([&] {
+        Launch(backend.SignOnLink(SCHOOL_USERNAME, PASSWORD));
+        WaitFor<WorldState>();
+        GoOffline();
+        Driver::Await(AddProgressTask::Execute(std::make_shared<Activity>(item)));
+        FrameLoop::OnQuit().Raise();
+    });
+
+    GoOffline();
+    Launch();
+    WaitFor<EnvironmentSelectState>();
+    EXPECT_FALSE(Account().HasUser());
+    EXPECT_FALSE(Account().ProfileStore().ActiveProfile());
+
+    GoOnline();
+    Driver::Advance(EndedSessionTasks::RETRY_SECONDS + 1);
+    EXPECT_EQ(backend.Requests("activities.json").size(), 1);
+    EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 1);
+    EXPECT_FALSE(Account().HasUser());
+}
+
+TEST_F(SchoolSignIn, ASessionKeptFromAnEarlierStartEndsWhenLeftIdle)
+{
+    EarlierRun([this] {
+        Launch(backend.SignOnLink(SCHOOL_USERNAME, PASSWORD));
+        WaitFor<WorldState>();
+    });
+
+    Launch();
+    ASSERT_TRUE(Account().HasUser());
+    FrameLoop::Step(UserActivityChecker::DEFAULT_LOGOUT_TIME + 1);
     WaitFor<EnvironmentSelectState>();
     EXPECT_FALSE(Account().HasUser());
     EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 1);

@@ -7,7 +7,7 @@ namespace Quillby {
 
 FirstScreen ChooseFirstScreen(const LaunchFacts& facts)
 {
-    if (facts.hasLogoutFlag && facts.isSessionConfirmed)
+    if (facts.hasLogoutFlag && facts.userStatus != UserStatus::Missing)
         return FirstScreen::SignOut;
     if (facts.learnerCount == 0 || facts.userStatus == UserStatus::Guest)
         return FirstScreen::EnvironmentSelect;

@@ -10,7 +10,8 @@ namespace Quillby {
 class CourseDefinition;
 
 enum class FirstScreen {
-    /// The home-or-school choice, while the school session that was left open is ended.
+    /// The home-or-school choice, while the school session that was left open is ended, whether or not the backend
+    /// can be reached.
     SignOut,
     EnvironmentSelect,
     /// Home with the learner picker.
@@ -25,7 +26,6 @@ struct LaunchFacts {
     /// Some learner has completed some item.
     bool hasProgress = false;
     bool hasLogoutFlag = false;
-    bool isSessionConfirmed = false;
 };
 
 FirstScreen ChooseFirstScreen(const LaunchFacts& facts);

@@ -11,6 +11,7 @@
 #include "core/startup/BootstrapController.h"
 #include "core/startup/FirstScreen.h"
 #include "core/startup/Singleton.h"
+#include "core/tasks/EndedSessionTasks.h"
 #include "core/tasks/ProfileTasks.h"
 #include "core/tasks/SessionTasks.h"
 #include "engine/Engine.h"
@@ -44,7 +45,6 @@ LaunchFacts TakeLaunchFacts()
         .hasProgress = std::ranges::any_of(account.ProfileStore().Profiles(),
                                            [](const auto& learner) { return learner && !learner->activities.empty(); }),
         .hasLogoutFlag = UserActivityChecker::HasLogoutFlag(),
-        .isSessionConfirmed = Singleton::Get().Network().isLoggedIn,
     };
 }
 
@@ -72,6 +72,7 @@ Task<> Main::Initialize()
     co_await LoggingFailure(AssetStoreInitializer::InitializeAsync());
     bar->SetProgress(0.35F);
     co_await services.Account().InitializeAsync();
+    EndedSessionTasks::SendWhenOnline();
     bar->SetProgress(0.6F);
     co_await services.Content().InitializeAsync();
     bar->SetProgress(0.7F);
@@ -104,7 +105,12 @@ Task<> Main::ReleaseStartUpArt(QPointer<BootstrapController> bar)
 Task<> Main::LaunchStateFlow()
 {
     Router& router = Singleton::Get().Router();
-    switch (ChooseFirstScreen(TakeLaunchFacts())) {
+    const FirstScreen first = ChooseFirstScreen(TakeLaunchFacts());
+    const AccountManager& account = Singleton::Get().Account();
+    // A session kept from an earlier start ends when it is left idle, as one that has just begun does.
+    if (first != FirstScreen::SignOut && account.HasUser() && account.IsSchoolUser())
+        UserActivityChecker::Initialize();
+    switch (first) {
     case FirstScreen::SignOut: LogoutRequest::Execute(); [[fallthrough]];
     case FirstScreen::EnvironmentSelect: router.GoToEnvironmentSelect(); break;
     case FirstScreen::WelcomeBack: router.GoToWelcomeBack(); break;

@@ -14,7 +14,9 @@ Task<std::optional<RecordList<Assignment>>> GetAssignmentsTask::Execute(bool has
     if (!userId || !profile)
         co_return std::nullopt;
     const HttpRequestPtr request = Http::Get(Endpoint::Assignments(*userId, profile->id));
-    co_return co_await BlockInputIf(hasInputBlocker, Fetch(request, HttpResponseExtensions::ToAssignments));
+    if (!hasInputBlocker)
+        co_return co_await FetchInBackground(request, HttpResponseExtensions::ToAssignments);
+    co_return co_await InputBlockingTask::Run(Fetch(request, HttpResponseExtensions::ToAssignments));
 }
 
 Task<bool> AssignmentActivityCompleteTask::Execute(std::shared_ptr<AssignmentActivity> assignmentActivity,

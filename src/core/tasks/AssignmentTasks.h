@@ -9,8 +9,9 @@
 namespace Quillby {
 
 namespace GetAssignmentsTask {
+/// Without the blocker, the fetch is a poll that the user does not see: its failure is only logged.
 Task<std::optional<RecordList<Assignment>>> Execute(bool hasInputBlocker);
-}
+} // namespace GetAssignmentsTask
 
 namespace AssignmentActivityCompleteTask {
 Task<bool> Execute(std::shared_ptr<AssignmentActivity> assignmentActivity, bool hasInputBlocker);

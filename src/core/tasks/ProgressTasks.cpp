@@ -20,14 +20,13 @@ Task<std::shared_ptr<Record>> Post(QString (*endpoint)(int, int), int profileId,
     if (!userId)
         co_return nullptr;
     const HttpResponse response =
-        co_await HttpRequestExtensions::SendAsync(WebUtilities::PostJson(endpoint(*userId, profileId), record));
+        co_await SendInBackground(WebUtilities::PostJson(endpoint(*userId, profileId), record));
     co_return Decode(response, HttpResponseExtensions::To<std::shared_ptr<Record>>).value_or(nullptr);
 }
 
 Task<std::shared_ptr<Activity>> Upload(std::shared_ptr<Activity> progress, int profileId)
 {
     Log::Info("Add progress request");
-    const auto overlay = OverlayGuard::For(progress->identifier);
     co_return co_await Post(Endpoint::Activities, profileId, progress);
 }
 
@@ -44,7 +43,8 @@ void SaveProfiles()
     Singleton::Get().Account().ProfileStore().Save();
 }
 
-/// The held record stays the same object, as a miss may be counted on it while it is on its way.
+/// Over whatever screen is open, and so without an overlay. The held record stays the same object, as a miss may be
+/// counted on it while it is on its way.
 template <typename Record>
 Task<> UploadHeld(std::shared_ptr<Record> held, int profileId)
 {
@@ -62,6 +62,7 @@ Task<> AddProgressTask::Execute(std::shared_ptr<Activity> requestedProgress, std
     const auto target = profile ? profile : ActiveProfile();
     if (!target)
         co_return;
+    const auto overlay = OverlayGuard::For(requestedProgress->identifier);
     const auto recorded = co_await Upload(requestedProgress, target->id);
     const bool isConfirmed = recorded && recorded->identifier == requestedProgress->identifier;
     ProfileExtension::AddProgress(*target, isConfirmed ? recorded : requestedProgress);

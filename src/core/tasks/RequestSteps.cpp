@@ -14,6 +14,13 @@ namespace {
 /// A reply that went out before a sign-out began may come back refused before the sign-out's own reply does.
 int signOutsBegun = 0;
 
+constexpr int UNAUTHORIZED = 401;
+
+QString StoredSession()
+{
+    return Http::GetSuperHeaders().value(WebDefines::Header::AUTHORIZATION_HEADER);
+}
+
 } // namespace
 
 std::optional<int> StoredUserId()
@@ -45,20 +52,31 @@ void BeginSignOut()
 
 Task<std::optional<HttpResponse>> Send(HttpRequestPtr request)
 {
-    const auto storedSession = [] { return Http::GetSuperHeaders().value(WebDefines::Header::AUTHORIZATION_HEADER); };
-    const QString session = storedSession();
+    const QString session = StoredSession();
     const int signOuts = signOutsBegun;
     const HttpResponse response = co_await HttpRequestExtensions::SendAsync(request);
     if (response.isSuccessful)
         co_return response;
     // A reply that finds its session ended, or ending, most often refused for that very reason, is no one's to hear
     // of: the user who is signed in now, or the next one, would see a dialog about a request they never made.
-    if (!session.isEmpty() && (session != storedSession() || signOuts != signOutsBegun)) {
+    if (!session.isEmpty() && (session != StoredSession() || signOuts != signOutsBegun)) {
         Log::Info("A failed reply to {0} came after its session ended ({1})", response.url, response.statusCode);
         co_return std::nullopt;
     }
     RequestErrorHandling::StandardError(response);
     co_return std::nullopt;
+}
+
+Task<HttpResponse> SendInBackground(HttpRequestPtr request)
+{
+    const QString session = StoredSession();
+    const HttpResponse response = co_await HttpRequestExtensions::SendAsync(request);
+    if (response.isSuccessful)
+        co_return response;
+    Log::Info("A request in the background to {0} failed ({1})", response.url, response.statusCode);
+    if (response.statusCode == UNAUTHORIZED && !session.isEmpty() && session == StoredSession())
+        Singleton::Get().Network().isLoggedIn = false;
+    co_return response;
 }
 
 void UnreadableReply(const HttpResponse& response)

@@ -27,6 +27,9 @@ void BeginSignOut();
 Task<std::optional<HttpResponse>> Send(HttpRequestPtr request);
 /// For a reply that is not read.
 Task<bool> Succeeds(HttpRequestPtr request);
+/// For a request that the user did not ask for and is not waiting on. A failure is logged and shown to no one, and
+/// ends the signed-in state only when the backend refused the session that is still stored.
+Task<HttpResponse> SendInBackground(HttpRequestPtr request);
 
 /// None for a failed reply, and for one that does not decode. The latter is logged, though never its
 /// body, which may hold a token, and the user is not told of it.
@@ -54,6 +57,13 @@ Task<std::optional<Data>> Fetch(HttpRequestPtr request, Data (*decoder)(const Ht
     if (response && !data)
         UnreadableReply(*response);
     co_return data;
+}
+
+/// The decoded reply, or none, in the background.
+template <typename Data>
+Task<std::optional<Data>> FetchInBackground(HttpRequestPtr request, Data (*decoder)(const HttpResponse&))
+{
+    co_return Decode(co_await SendInBackground(request), decoder);
 }
 
 template <typename T>

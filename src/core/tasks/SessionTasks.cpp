@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsClient.h"
 #include "core/connectivity/NetworkManager.h"
 #include "core/startup/Singleton.h"
+#include "core/tasks/EndedSessionTasks.h"
 #include "core/tasks/ProfileTasks.h"
 #include "core/tasks/RequestSteps.h"
 #include "learners/account/AccountManager.h"
@@ -101,14 +102,22 @@ Task<bool> ValidateSession(std::shared_ptr<User> user)
     co_return co_await TakeOver(Decode(response, ToUser), true);
 }
 
+/// The account leaves the device at once; its session ends on the backend once the progress that only the device
+/// held has reached it, which may be in a later run.
 Task<bool> Logout()
 {
-    bool hasEnded = false;
-    if (const auto userId = StoredUserId()) {
+    AccountManager& account = Singleton::Get().Account();
+    if (const auto& user = account.UserStore().User()) {
         BeginSignOut();
-        hasEnded = (co_await HttpRequestExtensions::SendAsync(Http::Delete(Endpoint::Session(*userId)))).isSuccessful;
+        RecordList<Profile> learners;
+        std::ranges::copy_if(account.ProfileStore().Profiles(), std::back_inserter(learners),
+                             [](const auto& learner) { return learner != nullptr; });
+        EndedSessionTasks::Keep(*user, std::move(learners));
     }
-    Singleton::Get().Account().HandleLogout();
+    account.HandleLogout();
+    const bool hasEnded = co_await EndedSessionTasks::Send();
+    if (!hasEnded)
+        EndedSessionTasks::SendWhenOnline();
     co_return hasEnded;
 }
 

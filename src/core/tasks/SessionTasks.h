@@ -37,8 +37,9 @@ Task<bool> Execute(std::shared_ptr<User> user);
 } // namespace ValidateSessionTask
 
 namespace LogoutRequest {
-/// Clears the account from the device whatever the reply, and shows no dialog. Yields whether the
-/// backend ended the session.
+/// Clears the account from the device at once, and shows no dialog. What only the device held of its learners
+/// still goes to the backend, in the background once the connection is back, and then the session is ended there.
+/// Yields whether the backend ended the session during the call.
 Task<bool> Execute();
 } // namespace LogoutRequest
 

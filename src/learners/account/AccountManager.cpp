@@ -33,8 +33,7 @@ RecordList<Profile> MostRecentlyActive(const RecordList<Profile>& profiles)
 const Profile* FindPreviousCopy(const ProfileStore::Slots& copies, const Profile& learner)
 {
     for (const auto& copy : copies) {
-        const bool isSameLearner = copy && (learner.Equals(copy.get()) || (copy->id != 0 && copy->id == learner.id));
-        if (isSameLearner && copy->resetAt == learner.resetAt)
+        if (copy && AccountManager::IsSameLearnerSinceReset(*copy, learner))
             return copy.get();
     }
     return nullptr;
@@ -56,7 +55,8 @@ Task<> AccountManager::InitializeAsync()
     co_await profileStore.Load();
 
     const bool isOffline = co_await Singleton::Get().Network().IsOffline();
-    if (HasUser() && !isOffline)
+    // A session that was left open on a shared device is ended at this start, not confirmed.
+    if (HasUser() && !isOffline && !UserActivityChecker::IsLogoutFlagSet())
         co_await ValidateSessionTask::Execute(userStore.User());
     isInitialized = true;
 }
@@ -102,6 +102,12 @@ void AccountManager::HandleLogin(std::shared_ptr<User> user, const RecordList<Pr
     profileStore.ReplaceProfiles(kept);
     for (const UnsentProgress& unsent : uploads)
         Upload(unsent);
+}
+
+bool AccountManager::IsSameLearnerSinceReset(const Profile& copy, const Profile& learner)
+{
+    const bool isSameLearner = learner.Equals(&copy) || (copy.id != 0 && copy.id == learner.id);
+    return isSameLearner && copy.resetAt == learner.resetAt;
 }
 
 void AccountManager::HandleLogout()

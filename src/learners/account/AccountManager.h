@@ -33,7 +33,9 @@ public:
     void HandleLogout();
     void Save();
 
-private:
+    /// The device's copy is of the same learner as the backend's, and from after the learner's last reset.
+    static bool IsSameLearnerSinceReset(const Profile& copy, const Profile& learner);
+
     /// The records of a learner that the backend does not have yet.
     struct UnsentProgress {
         std::shared_ptr<Profile> profile;
@@ -43,6 +45,8 @@ private:
 
     /// Adds to the new copy of a learner what only the old one holds.
     static UnsentProgress MergeProfileProgress(const Profile& oldProfile, const std::shared_ptr<Profile>& newProfile);
+
+private:
     Task<> Upload(UnsentProgress unsent);
 
     Quillby::UserStore userStore;

@@ -50,6 +50,11 @@ void UserActivityChecker::HandleLogout()
     CheckLogoutFlag();
 }
 
+bool UserActivityChecker::IsLogoutFlagSet()
+{
+    return Preferences::HasKey(IS_LOGOUT_NEEDED_KEY);
+}
+
 bool UserActivityChecker::CheckLogoutFlag()
 {
     const bool isSet = Preferences::HasKey(IS_LOGOUT_NEEDED_KEY);

@@ -24,6 +24,8 @@ public:
 
     /// Reading the flag clears it.
     static bool HasLogoutFlag() { return CheckLogoutFlag(); }
+    /// Reads the flag and leaves it.
+    static bool IsLogoutFlagSet();
     static bool CheckLogoutFlag();
 
 protected:

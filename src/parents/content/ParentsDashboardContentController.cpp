@@ -68,13 +68,15 @@ Task<> ParentsDashboardContentController::HandleDownloadUnit(Unit unit, ContentU
     if (co_await network.IsOnlineNow())
         DownloadUnit(unit, row);
     else
-        network.DisplayLostConnectionModal({}, {}, {this, [this, unit, row] { DownloadUnit(unit, row); }});
+        network.DisplayLostConnectionModal({}, {},
+                                           {this, [this, unit, row = QPointer(row)] { DownloadUnit(unit, row); }});
 }
 
-Task<> ParentsDashboardContentController::DownloadUnit(Unit unit, ContentUnitElement* row)
+Task<> ParentsDashboardContentController::DownloadUnit(Unit unit, QPointer<ContentUnitElement> row)
 {
     co_await DownloadOperationProvidersTask::Execute(DownloadUnitContent::GetUnitDefinitions(*unit));
-    row->SetDownloaded();
+    if (row)
+        row->SetDownloaded();
 }
 
 void ParentsDashboardContentController::HandleDeleteUnitModal(const Unit& unit, ContentUnitElement* row)

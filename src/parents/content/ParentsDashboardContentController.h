@@ -21,7 +21,7 @@ private:
     using Unit = std::shared_ptr<UnitDefinition>;
 
     Task<> HandleDownloadUnit(Unit unit, ContentUnitElement* row);
-    Task<> DownloadUnit(Unit unit, ContentUnitElement* row);
+    Task<> DownloadUnit(Unit unit, QPointer<ContentUnitElement> row);
     static void HandleDeleteUnitModal(const Unit& unit, ContentUnitElement* row);
     void HandleDeleteAllContentModal();
     static void HandleModal(const QString& body, Action onConfirm);

@@ -1,6 +1,7 @@
 #include "screens/video/VideoPlayerState.h"
 
 #include "content/PlaylistManager.h"
+#include "content/downloads/DownloadTasks.h"
 #include "content/model/media/VideoConfig.h"
 #include "core/loading/OverlayGuard.h"
 #include "core/startup/Singleton.h"
@@ -53,7 +54,10 @@ void VideoPlayerState::CreateView()
 void VideoPlayerState::CreatePlayer()
 {
     videoPlayer = Object()->AddComponent<VideoPlayer>();
-    videoPlayer->OnError.Subscribe(this, [](const QString& message) { Log::Error(message); });
+    videoPlayer->OnError.Subscribe(this, [this](const QString& message) {
+        Log::Error(message);
+        cannotDecode = true;
+    });
     videoPlayer->SetTarget(videoPlayerView->VideoImage());
     videoPlayer->SetClip(videoConfig->videoClip);
 
@@ -72,6 +76,8 @@ void VideoPlayerState::CreatePlayer()
 void VideoPlayerState::HandleVideoPrepared()
 {
     Log::Info("VideoPlayerState HandleVideoPrepared: VideoPlayer Prepare complete, starting playback.");
+    if (cannotDecode)
+        return VideoEnded();
     isPlaying = !hasEnded;
     if (isPlaying)
         videoPlayer->Play();
@@ -85,6 +91,8 @@ void VideoPlayerState::Update()
         scrubBar->SetScrubAmount(videoPlayer->Frame());
         if (videoPlayer->Frame() >= bufferedEndFrame)
             VideoEnded();
+    } else if (!isPausedByUser && cannotDecode) {
+        VideoEnded();
     } else if (!isPausedByUser) {
         Log::Warning("VideoPlayerState Update: VideoPlayer is not playing, but VideoEnded was never called! Ending "
                      "playback now.");
@@ -156,6 +164,11 @@ void VideoPlayerState::VideoEnded()
     isPlaying = false;
     scrubBar->SetActive(false);
     videoPlayer->Stop();
+    // What could not be shown was not watched, and unlocks nothing.
+    if (cannotDecode) {
+        DownloadOperationProvidersTask::ShowLoadingErrorModal();
+        return OnBack.Raise();
+    }
     (Singleton::Get().Playlist().GetPlaylist() ? OnCompletedPlaylistContent : OnComplete).Raise();
 }
 

@@ -62,6 +62,8 @@ private:
     /// From the start of playback to its end, paused or not.
     bool isPlaying = false;
     bool hasEnded = false;
+    /// The player reported that the clip cannot be decoded.
+    bool cannotDecode = false;
 };
 
 } // namespace Quillby

@@ -230,7 +230,9 @@ void WorldState::ReturnAfterCompletion(const Item& content, bool shouldUseLatest
 
 void WorldState::ShowCertificateIfLast(const Item& content)
 {
-    if (ProfileExtension::IsActivityLastInLesson(*profile, *content, *course))
+    // The map stays open to touch while a replayed item is reported, and a tap there meanwhile may have launched
+    // another item in its place.
+    if (worldController && ProfileExtension::IsActivityLastInLesson(*profile, *content, *course))
         worldController->ShowCertificate();
 }
 

@@ -77,8 +77,10 @@ TEST_F(ProgressSyncTest, UnsentRecordsAreInTheFileBeforeAnyUploadEnds)
     Complete("abc_1");
     Complete("abc_2");
     Miss("cat");
+    ASSERT_TRUE(IsScreenFree());
 
     account.HandleLogin(account.UserStore().User(), {fromServer});
+    EXPECT_TRUE(screen->IsReachable()) << "the uploads covered the screen";
 
     const auto saved = Persistence::Load<std::shared_ptr<Profile>>(AccountDefines::Persist::GetProfilePath(0));
     Driver::Advance(1);

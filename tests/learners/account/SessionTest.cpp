@@ -3,6 +3,7 @@
 #include "core/startup/AlreadyInitializedException.h"
 #include "core/tasks/AccountTasks.h"
 #include "core/tasks/AssignmentTasks.h"
+#include "core/tasks/EndedSessionTasks.h"
 #include "core/tasks/RequestSteps.h"
 #include "core/web/Endpoint.h"
 #include "core/web/HttpRequestExtensions.h"
@@ -103,6 +104,28 @@ TEST_F(SessionTest, AnEndedSessionAndAnOfflineLogoutAreSilent)
     backend.GoOffline();
     EXPECT_FALSE(Run(LogoutRequest::Execute()));
     EXPECT_FALSE(account.HasUser() || Learner() || Persistence::Exists(USER_PATH));
+    EXPECT_TRUE(IsScreenFree());
+}
+
+TEST_F(SessionTest, SignedOutOfflineTwiceTheDeviceSendsAllItHeldOnceTheBackendIsBack)
+{
+    SignOnAtSchool();
+    const int id = account.UserStore().User()->id;
+    for (const char* item : {"abc_1", "abc_2"}) {
+        backend.GoOnline();
+        ASSERT_TRUE(Run(CleverLoginTask::Execute(id, backend.SignOnLink("kit", PASSWORD).section('&', 1))));
+        backend.GoOffline();
+        Complete(item);
+        EXPECT_FALSE(Run(LogoutRequest::Execute()));
+        EXPECT_FALSE(account.HasUser() || Learner());
+    }
+    EXPECT_THAT(backend.Requests("activities.json"), IsEmpty());
+
+    backend.GoOnline();
+    Driver::Advance(EndedSessionTasks::RETRY_SECONDS + 1);
+    EXPECT_EQ(backend.Requests("activities.json").size(), 2);
+    EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 1);
+    EXPECT_FALSE(Persistence::Exists(Format("EndedSessions/session_{}.json", id)));
     EXPECT_TRUE(IsScreenFree());
 }
 

@@ -1,6 +1,8 @@
 #include "content/ContentManager.h"
 #include "core/localisation/LocalisationDefines.h"
 #include "core/router/Router.h"
+#include "core/web/Endpoint.h"
+#include "core/web/HttpRequestExtensions.h"
 #include "engine/async/FrameLoop.h"
 #include "engine/audio/AudioDevice.h"
 #include "learners/AccountFixture.h"
@@ -101,7 +103,7 @@ TEST_F(SchoolTest, AnItemCountsForEveryAssignmentAndOnlyTheAnnouncedOneIsCelebra
     backend.GoOffline();
     Finish("ABC_1_1_1");
     EXPECT_EQ(assignments.Assignments().size(), 2);
-    EXPECT_EQ(DialogCount(), 1) << "three failures share one dialog";
+    EXPECT_EQ(DialogCount(), 1) << "the two reports share one dialog, and the refetch shows none";
     network.DestroyModal();
 
     backend.GoOnline();
@@ -110,6 +112,23 @@ TEST_F(SchoolTest, AnItemCountsForEveryAssignmentAndOnlyTheAnnouncedOneIsCelebra
     EXPECT_EQ(assignments.Assignments().size(), 1);
     EXPECT_EQ(DialogCount(), 0);
     EXPECT_TRUE(assignments.AllowNotifications());
+}
+
+TEST_F(SchoolTest, AFailedPollIsOnlyLoggedAndEndsTheSessionOnlyWhenRefused)
+{
+    SignOnAtSchool();
+    backend.GoOffline();
+    Poll();
+    Poll();
+    EXPECT_TRUE(IsScreenFree());
+    EXPECT_TRUE(network.isLoggedIn);
+    EXPECT_EQ(log.Texts().filter("in the background").size(), 2);
+
+    backend.GoOnline();
+    Run(HttpRequestExtensions::SendAsync(Http::Delete(Endpoint::Session(account.UserStore().User()->id))));
+    Poll();
+    EXPECT_TRUE(IsScreenFree());
+    EXPECT_FALSE(network.isLoggedIn);
 }
 
 TEST_F(SchoolTest, OneLearnersAssignmentsAreNeverAnothers)

@@ -2,6 +2,8 @@
 
 #include "content/PlaylistManager.h"
 #include "content/model/catalogue/LessonDefinition.h"
+#include "core/modal/ModalController.h"
+#include "core/router/Router.h"
 #include "core/startup/Singleton.h"
 #include "engine/Engine.h"
 #include "engine/device/DataFolder.h"
@@ -12,6 +14,7 @@
 #include "support/Driver.h"
 #include "support/LogRecorder.h"
 #include "support/TestMedia.h"
+#include "toolkit/localisation/Localiser.h"
 
 #include <gtest/gtest.h>
 
@@ -141,12 +144,14 @@ TEST_F(VideoPlayerStateTest, SkippingCompletesOnceAndBackDoesNot)
     EXPECT_EQ(events, QStringList{"playlist"});
 }
 
-TEST_F(VideoPlayerStateTest, WhatCannotBePlayedNeverLeavesTheChildWaiting)
+TEST_F(VideoPlayerStateTest, WhatCannotBePlayedGoesBackWithoutCountingAsWatched)
 {
-    for (const auto& [identifier, outcome] :
-         {std::pair("empty", "back"), {"unknown", "back"}, {"corrupt", "complete"}}) {
+    Localiser::Initialise("Localisation/", "en-US");
+    Singleton::Get().Router().Initialize(Scene::CreateObject("Root"));
+    for (const auto& [identifier, isExplained] : {std::pair("empty", false), {"unknown", false}, {"corrupt", true}}) {
         Open(identifier);
-        EXPECT_EQ(events, QStringList{outcome}) << identifier;
+        EXPECT_EQ(events, QStringList{"back"}) << identifier;
+        EXPECT_EQ(!FindAll<ModalController>().isEmpty(), isExplained) << identifier;
     }
     EXPECT_TRUE(log.Contains("Cannot play the video"));
 }
