@@ -8,6 +8,11 @@
 #include <QNetworkReply>
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace Quillby {
 namespace {
 
@@ -33,14 +38,65 @@ struct Account {
     QString token;
 };
 
+using Headers = QList<std::pair<QByteArray, QByteArray>>;
+
+QByteArray Document(const QJsonObject& attributes)
+{
+    return QJsonDocument{QJsonObject{{"data", QJsonObject{{"attributes", attributes}}}}}.toJson();
+}
+
+/// A connection that says only what the test makes it say, however wrong. Every wait is bounded.
+class RawConnection {
+public:
+    explicit RawConnection(quint16 port) : socket{::socket(AF_INET, SOCK_STREAM, 0)}
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        connected = ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        const timeval limit{.tv_sec = 10, .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    }
+    Q_DISABLE_COPY_MOVE(RawConnection)
+    ~RawConnection() { ::close(socket); }
+
+    bool Send(const QByteArray& bytes) const
+    {
+        return connected && ::send(socket, bytes.constData(), bytes.size(), MSG_NOSIGNAL) == bytes.size();
+    }
+
+    /// Whether the backend has begun to answer, or hung up.
+    bool HasAnswered(int waitMs = 0) const
+    {
+        pollfd watched{.fd = socket, .events = POLLIN, .revents = 0};
+        return poll(&watched, 1, waitMs) > 0;
+    }
+
+    /// What arrives before the backend hangs up or falls silent for ten seconds.
+    QByteArray Answer(qsizetype enough = std::numeric_limits<qsizetype>::max()) const
+    {
+        QByteArray answer;
+        char bytes[4096];
+        ssize_t received = 0;
+        while (answer.size() < enough && HasAnswered(10'000) && (received = recv(socket, bytes, sizeof bytes, 0)) > 0)
+            answer.append(bytes, received);
+        return answer;
+    }
+
+private:
+    int socket;
+    bool connected = false;
+};
+
 class BackendTest : public testing::Test {
 protected:
-    Reply Fetch(const QByteArray& verb, const QString& path, const QByteArray& body = {}, const QString& token = {})
+    Reply Fetch(const QByteArray& verb, const QString& path, const QByteArray& body = {}, const QString& token = {},
+                const Headers& headers = {})
     {
         QNetworkRequest request{QUrl{backend.Url() + path}};
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/vnd.api+json");
         if (!token.isEmpty())
             request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        for (const auto& [name, value] : headers)
+            request.setRawHeader(name, value);
         const std::unique_ptr<QNetworkReply> reply{network.sendCustomRequest(request, verb, body)};
         QEventLoop loop;
         QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -51,9 +107,11 @@ protected:
     Reply Call(const QByteArray& verb, const QString& path, const QJsonObject& attributes = {},
                const QString& token = {})
     {
-        const QJsonDocument document{QJsonObject{{"data", QJsonObject{{"attributes", attributes}}}}};
-        return Fetch(verb, "/api/v1/users/" + path + ".json", verb == "GET" ? QByteArray{} : document.toJson(), token);
+        return Fetch(verb, "/api/v1/users/" + path + ".json", verb == "GET" ? QByteArray{} : Document(attributes),
+                     token);
     }
+
+    quint16 Port() const { return backend.Url().section(':', -1).toUShort(); }
 
     static Account AccountOf(const Reply& reply)
     {
@@ -122,6 +180,173 @@ TEST_F(BackendTest, RefusalsCarryThePointerAndCodeOfTheirMessage)
 
     EXPECT_EQ(Fetch("POST", "/api/v1/users/sessions.json", "<html>").Refusal(), "400 malformed");
     EXPECT_EQ(Call("GET", ann.id + "/profiles", {}, ann.token)["data"].toArray().size(), 1) << "refusals leave nothing";
+}
+
+TEST_F(BackendTest, HostileRequestsAreRefusedWithAnErrorDocument)
+{
+    const Account ann = Register("ann@example.org");
+    const QString learner = AddLearner(ann, "Kit");
+    const QString profiles = "/api/v1/users/" + ann.id + "/profiles";
+    const QString learnerPath = "/api/v1/users/" + learner + ".json";
+    const QString words = "/api/v1/users/" + learner + "/incorrect_words.json";
+    AddLearner(ann, "Max");
+    AddLearner(ann, "Ivy");
+
+    struct Case {
+        QByteArray verb;
+        QString path;
+        QByteArray body;
+        std::string refusal;
+        Headers headers = {};
+    };
+    const auto miss = [](const char* name, const QJsonValue& value) {
+        QJsonObject word{{"identifier", "abc_1"}, {"word", "cat"}};
+        word[name] = value;
+        return Document(word);
+    };
+    const std::string at = "422 /data/attributes/";
+    const std::vector<Case> cases{
+        {"PATCH", learnerPath, Document({{"name", 123}}), at + "name invalid"},
+        {"PATCH", learnerPath, R"({"data":{"attributes":"x"}})", "422 /data/attributes invalid"},
+        {"PATCH", learnerPath, Document({{"lessonsUnlocked", "yes"}}), at + "lessonsUnlocked invalid"},
+        {"PATCH", learnerPath, Document({{"coursePreference", "2"}}), at + "coursePreference invalid"},
+        {"PATCH", learnerPath, R"({"data":{"attributes":{"coursePreference":1e30}}})", at + "coursePreference invalid"},
+        {"PATCH", learnerPath, Document({{"coursePreference", -7}}), at + "coursePreference invalid"},
+        {"PATCH", learnerPath, Document({{"coursePreference", 1.5}}), at + "coursePreference invalid"},
+        {"PATCH", learnerPath, Document({{"avatar", "../../../etc/passwd"}}), at + "avatar invalid"},
+        {"PATCH", learnerPath, Document({{"name", QString{"Ki"} + QChar{0} + "t"}}), at + "name invalid"},
+        {"PATCH", learnerPath, Document({{"name", QString(65, 'x')}}), at + "name too_long"},
+        {"PATCH", learnerPath, Document({{"lastPlayedActivity", QString(129, 'x')}}),
+         at + "lastPlayedActivity too_long"},
+        {"PATCH", learnerPath, R"({"data":{"attributes":{"name":"A","name":"B"}}})", at + "name duplicate"},
+        {"PATCH", learnerPath, R"({"data":{"type":"profile","type":"user"}})", "422 /data/type duplicate"},
+        {"POST", words, miss("count", -5), at + "count invalid"},
+        {"POST", words, miss("gameType", -1), at + "gameType invalid"},
+        {"POST", words, miss("unit", -99), at + "unit invalid"},
+        {"POST", words, miss("loggedAt", "not a date"), at + "loggedAt invalid"},
+        {"POST", words, miss("loggedAt", "2024-02-30T10:00:00Z"), at + "loggedAt invalid"},
+        {"POST", words, miss("word", QString(129, 'x')), at + "word too_long"},
+        {"POST", "/api/v1/users/" + learner + "/activities.json", Document({{"identifier", QString(129, 'x')}}),
+         at + "identifier too_long"},
+        {"POST", "/api/v1/users/registrations.json",
+         Document({{"email", QString(250, 'x') + "@example.org"}, {"password", "secret"}}), at + "email too_long"},
+        {"POST", profiles + ".json", Document({{"name", "Zoë"}, {"avatar", "avatar_ant"}}), "422 /data too_many"},
+        {"POST",
+         profiles + ".json",
+         Document({{"name", "Zoë"}}),
+         "415 unsupported_media_type",
+         {{"Content-Type", "application/vnd.api+json; ext=bulk"}}},
+        {"GET", profiles + ".json", {}, "406 not_acceptable", {{"Accept", "application/vnd.api+json; profile=x"}}},
+        {"GET", "/api/v1/nothing.json", {}, "404 not_found"},
+        {"GET", "/_ping", {}, "400 malformed", {{"X-Padding", QByteArray(10'000, 'x')}}},
+        {"OPTIONS", profiles + ".json", {}, "405 method_not_allowed"},
+        {"TRACE", "/_ping", {}, "405 method_not_allowed"},
+        {"POST", "/api/v1/users/guests.json", QByteArray(9 << 20, ' '), "413 too_large"},
+    };
+    for (const Case& hostile : cases) {
+        SCOPED_TRACE(hostile.verb.toStdString() + ' ' + hostile.path.toStdString() + ' ' +
+                     hostile.body.left(60).toStdString());
+        EXPECT_EQ(Fetch(hostile.verb, hostile.path, hostile.body, ann.token, hostile.headers).Refusal(),
+                  hostile.refusal);
+    }
+
+    const Reply kept = Call("GET", ann.id + "/profiles", {}, ann.token);
+    EXPECT_EQ(kept["data"].toArray().size(), 3);
+    EXPECT_EQ(kept["data"][0]["attributes"]["name"], "Kit");
+    EXPECT_EQ(kept["data"][0]["attributes"]["avatar"], "avatar_bee");
+    EXPECT_EQ(kept["data"][0]["attributes"]["coursePreference"], 0);
+    EXPECT_TRUE(kept["included"].toArray().isEmpty());
+}
+
+TEST_F(BackendTest, TakesWhatTheAppSends)
+{
+    const Account ann = Register("ann@example.org");
+    const QString learner = AddLearner(ann, "Kit");
+    const QJsonObject profile{{"name", QString(63, 'x') + "ë"},  {"avatar", "avatar_spider"},
+                              {"coursePreference", 4},           {"lessonsUnlocked", true},
+                              {"gameRoomVisible", false},        {"lastCompletedActivity", ""},
+                              {"lastPlayedActivity", "abc_2"},   {"createdAt", "2024-05-01T09:30:00.1234567Z"},
+                              {"resetAt", "0001-01-01T00:00:00"}};
+    EXPECT_EQ(Call("PATCH", learner, profile, ann.token).status, 200);
+    const QJsonObject word{{"identifier", "abc_1"},
+                           {"word", "cat"},
+                           {"gameType", 38},
+                           {"unit", 12},
+                           {"world", 2},
+                           {"count", 3},
+                           {"loggedAt", "2024-05-01T09:30:00.1234567+02:00"}};
+    EXPECT_EQ(Call("POST", learner + "/incorrect_words", word, ann.token).status, 201);
+    const Headers asText{{"Content-Type", "application/octet-stream"}};
+    EXPECT_EQ(
+        Fetch("PUT", "/api/v1/users/" + learner + "/assignment_activities/1.json", Document({}), ann.token, asText)
+            .Refusal(),
+        "404 not_found");
+
+    const QJsonValue kept = Call("GET", ann.id + "/profiles", {}, ann.token)["data"][0]["attributes"];
+    EXPECT_EQ(kept["name"].toString().size(), 64);
+    EXPECT_EQ(kept["lastCompletedActivity"], "");
+    EXPECT_EQ(kept["gameRoomVisible"], false);
+}
+
+TEST_F(BackendTest, ANewPasswordEndsTheAccountsOtherSessions)
+{
+    const Account ann = Register("ann@example.org");
+    const QString other =
+        AccountOf(Call("POST", "sessions", {{"email", "ann@example.org"}, {"password", "first secret"}})).token;
+    ASSERT_EQ(Call("PATCH", ann.id, {{"oldPassword", "first secret"}, {"password", "second secret"}}, ann.token).status,
+              204);
+
+    EXPECT_EQ(Call("GET", "sessions/" + ann.id, {}, ann.token).status, 200);
+    EXPECT_EQ(Call("GET", "sessions/" + ann.id, {}, other).status, 401);
+    EXPECT_EQ(Call("POST", "sessions", {{"email", "ann@example.org"}, {"password", "second secret"}}).status, 201);
+}
+
+TEST_F(BackendTest, RefusesABodyOverTheLimitHoweverItIsFramed)
+{
+    const Account ann = Register("ann@example.org");
+    const QString learner = AddLearner(ann, "Kit");
+
+    const RawConnection connection{Port()};
+    ASSERT_TRUE(connection.Send("PATCH /api/v1/users/" + learner.toUtf8() +
+                                ".json HTTP/1.1\r\nHost: localhost\r\nAuthorization: Bearer " + ann.token.toUtf8() +
+                                "\r\nContent-Type: application/vnd.api+json\r\nTransfer-Encoding: chunked\r\n\r\n"));
+    const QByteArray start = R"({"data":{"attributes":{"name":")";
+    connection.Send(QByteArray::number(start.size(), 16) + "\r\n" + start + "\r\n");
+    const QByteArray chunk = QByteArray::number(64 << 10, 16) + "\r\n" + QByteArray(64 << 10, 'x') + "\r\n";
+    // Forty megabytes, unless the backend answers first.
+    for (int sent = 0; sent < 640 && !connection.HasAnswered() && connection.Send(chunk); ++sent) {
+    }
+    EXPECT_TRUE(connection.Answer(12).startsWith("HTTP/1.1 413"));
+
+    const Reply profiles = Call("GET", ann.id + "/profiles", {}, ann.token);
+    EXPECT_EQ(profiles["data"][0]["attributes"]["name"], "Kit");
+    EXPECT_LT(profiles.body.size(), 4096);
+}
+
+TEST_F(BackendTest, SlowClientsHoldUpNobodyElse)
+{
+    constexpr int SLOW_CLIENTS = 40;
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int client = 0; client < SLOW_CLIENTS; ++client) {
+        slow.push_back(std::make_unique<RawConnection>(Port()));
+        ASSERT_TRUE(slow.back()->Send("GET /_ping HTTP/1.1\r\nHost: localhost\r\n"));
+    }
+
+    // Generous for a loaded machine, and well short of the time the slow ones are given.
+    network.setTransferTimeout(3'000);
+    EXPECT_EQ(Fetch("GET", "/_ping").body, "ok");
+    network.setTransferTimeout(0);
+    for (const auto& client : slow)
+        EXPECT_FALSE(client->HasAnswered()) << "the slow clients are still connected";
+
+    // One address may hold only so many connections; the one past them is told so.
+    QByteArray answer;
+    for (int extra = 0; extra < 64 && !answer.startsWith("HTTP/1.1 503"); ++extra) {
+        slow.push_back(std::make_unique<RawConnection>(Port()));
+        slow.back()->Send("GET /_ping HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        answer = slow.back()->Answer(12);
+    }
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 503"));
 }
 
 TEST_F(BackendTest, AnAccountsDataNeedsItsOwnLiveToken)

@@ -24,7 +24,7 @@ constexpr auto RESET_MAIL = "To: %1\n"
 QString ValidEmail(const Attributes& user)
 {
     static const QRegularExpression pattern{QRegularExpression::anchoredPattern(R"([^@\s]+@[^@\s]+\.[^@\s]+)")};
-    QString email = user.RequiredText("email").trimmed();
+    QString email = user.RequiredText("email", Lengths::EMAIL).trimmed();
     if (!pattern.match(email).hasMatch())
         throw ApiError::Invalid("email", "invalid");
     return email;
@@ -32,14 +32,19 @@ QString ValidEmail(const Attributes& user)
 
 QString HashNewPassword(const Attributes& user)
 {
-    const QString password = user.RequiredText("password");
+    const QString password = user.RequiredText("password", MAX_PASSWORD_LENGTH);
     if (password.size() < MIN_PASSWORD_LENGTH)
         throw ApiError::Invalid("password", "too_short");
-    if (password.size() > MAX_PASSWORD_LENGTH)
-        throw ApiError::Invalid("password", "too_long");
-    if (user.Text("passwordConfirmation", password) != password)
+    if (user.Text("passwordConfirmation", MAX_PASSWORD_LENGTH, password) != password)
         throw ApiError::Invalid("password_confirmation", "confirmation");
     return Secrets::HashPassword(password);
+}
+
+/// Checks against a hash of nothing anybody knows when there is no hash, which takes as long.
+bool Matches(const QString& password, const QString& hash)
+{
+    static const QString decoy = Secrets::HashPassword(Secrets::RandomHex(TOKEN_BYTES));
+    return Secrets::MatchesHash(password, hash.isEmpty() ? decoy : hash) && !hash.isEmpty();
 }
 
 } // namespace
@@ -51,42 +56,61 @@ Session Accounts::CreateGuest()
 
 Session Accounts::Register(const Attributes& user)
 {
-    Session session = CreateGuest();
-    UpgradeGuest(session.userId, user);
+    const QString email = ValidEmail(user);
+    const QJsonValue platform = user.OptionalText("platform", Lengths::WORD);
+    const QString hash = HashNewPassword(user);
+    Session session;
+    locked([&] {
+        session = CreateGuest();
+        Upgrade(session.userId, email, hash, platform);
+    });
     return session;
 }
 
 void Accounts::UpgradeGuest(int userId, const Attributes& user)
 {
-    if (!PasswordHash(userId).isEmpty())
-        throw ApiError{422, "not_guest", "The account is registered already.", "/data/id"};
     const QString email = ValidEmail(user);
-    if (database.Find("SELECT id FROM users WHERE email = ?", {email}))
-        throw ApiError::Invalid("email", "taken");
-    database.Query("UPDATE users SET email = ?, passwordHash = ?, platform = ?, updatedAt = ? WHERE id = ?",
-                   {email, HashNewPassword(user), user.OptionalText("platform"), Timestamp(), userId});
+    const QJsonValue platform = user.OptionalText("platform", Lengths::WORD);
+    const QString hash = HashNewPassword(user);
+    locked([&] { Upgrade(userId, email, hash, platform); });
 }
 
 int Accounts::AddSchoolUser(const QString& username, const QString& password)
 {
     const Attributes user{{{"username", username}, {"password", password}}};
-    const QString name = user.RequiredText("username").trimmed();
-    if (database.Find("SELECT id FROM users WHERE username = ?", {name}))
-        throw ApiError::Invalid("username", "taken");
-    return Insert(name, HashNewPassword(user), SCHOOL_PLATFORM);
+    const QString name = user.RequiredText("username", Lengths::WORD).trimmed();
+    const QString hash = HashNewPassword(user);
+    int userId = 0;
+    locked([&] {
+        if (database.Find("SELECT id FROM users WHERE username = ?", {name}))
+            throw ApiError::Invalid("username", "taken");
+        userId = Insert(name, hash, SCHOOL_PLATFORM);
+    });
+    return userId;
 }
 
 Session Accounts::SignIn(const Attributes& credentials)
 {
-    const QString username = credentials.Text("username").trimmed();
-    const std::optional<Row> user =
-        username.isEmpty()
-            ? database.Find("SELECT * FROM users WHERE email = ?", {credentials.RequiredText("email").trimmed()})
-            : database.Find("SELECT * FROM users WHERE username = ?", {username});
-    const QString password = credentials.RequiredText("password");
-    if (!user || !Secrets::MatchesHash(password, user->value("passwordHash").toString()))
+    const QString username = credentials.Text("username", Lengths::WORD).trimmed();
+    const QString email = username.isEmpty() ? credentials.RequiredText("email", Lengths::EMAIL).trimmed() : QString{};
+    const QString password = credentials.RequiredText("password", MAX_PASSWORD_LENGTH);
+    std::optional<Row> user;
+    locked([&] {
+        user = username.isEmpty() ? database.Find("SELECT id, passwordHash FROM users WHERE email = ?", {email})
+                                  : database.Find("SELECT id, passwordHash FROM users WHERE username = ?", {username});
+    });
+    const QString hash = user ? user->value("passwordHash").toString() : QString{};
+    if (!Matches(password, hash))
         throw ApiError::Invalid("email", "invalid_login", 401);
-    return StartSession(user->value("id").toInt());
+
+    Session session;
+    locked([&] {
+        // The password may have changed, or the user gone, while it was checked.
+        if (!database.Find("SELECT id FROM users WHERE id = ? AND passwordHash = ?", {user->value("id"), hash}))
+            throw ApiError::Invalid("email", "invalid_login", 401);
+        session = StartSession(user->value("id").toInt());
+    });
+    return session;
 }
 
 void Accounts::Authorize(const Session& session)
@@ -123,20 +147,47 @@ void Accounts::SendResetMail(const Attributes& user)
         throw std::runtime_error{"Cannot write a mail: " + mail.errorString().toStdString()};
 }
 
-void Accounts::ChangePassword(int userId, const Attributes& user)
+void Accounts::ChangePassword(const Session& session, const Attributes& user)
 {
-    if (!Secrets::MatchesHash(user.Text("oldPassword"), PasswordHash(userId)))
+    const QString oldPassword = user.Text("oldPassword", MAX_PASSWORD_LENGTH);
+    QString oldHash;
+    locked([&] { oldHash = PasswordHash(session.userId); });
+    if (!Secrets::MatchesHash(oldPassword, oldHash))
         throw ApiError::Invalid("old_password", "invalid");
-    database.Query("UPDATE users SET passwordHash = ?, updatedAt = ? WHERE id = ?",
-                   {HashNewPassword(user), Timestamp(), userId});
+    const QString hash = HashNewPassword(user);
+
+    locked([&] {
+        if (!database.Find("UPDATE users SET passwordHash = ?, updatedAt = ? WHERE id = ? AND passwordHash = ? "
+                           "RETURNING id",
+                           {hash, Timestamp(), session.userId, oldHash}))
+            throw ApiError::Invalid("old_password", "invalid");
+        // Whoever knew the old password is signed out, wherever that was.
+        database.Query("DELETE FROM sessions WHERE userId = ? AND tokenDigest != ?",
+                       {session.userId, Secrets::Digest(session.token)});
+    });
 }
 
 void Accounts::Delete(int userId, const Attributes& user)
 {
-    const QString hash = PasswordHash(userId);
-    if (!hash.isEmpty() && !Secrets::MatchesHash(user.RequiredText("password"), hash))
+    QString hash;
+    locked([&] { hash = PasswordHash(userId); });
+    if (!hash.isEmpty() && !Secrets::MatchesHash(user.RequiredText("password", MAX_PASSWORD_LENGTH), hash))
         throw ApiError::Invalid("old_password", "invalid");
-    database.Query("DELETE FROM users WHERE id = ?", {userId});
+    locked([&] {
+        if (!database.Find("DELETE FROM users WHERE id = ? AND coalesce(passwordHash, '') = ? RETURNING id",
+                           {userId, hash}))
+            throw ApiError::Invalid("old_password", "invalid");
+    });
+}
+
+void Accounts::Upgrade(int userId, const QString& email, const QString& passwordHash, const QJsonValue& platform)
+{
+    if (!PasswordHash(userId).isEmpty())
+        throw ApiError{422, "not_guest", "The account is registered already.", "/data/id"};
+    if (database.Find("SELECT id FROM users WHERE email = ?", {email}))
+        throw ApiError::Invalid("email", "taken");
+    database.Query("UPDATE users SET email = ?, passwordHash = ?, platform = ?, updatedAt = ? WHERE id = ?",
+                   {email, passwordHash, platform, Timestamp(), userId});
 }
 
 int Accounts::Insert(const QJsonValue& username, const QJsonValue& passwordHash, const QJsonValue& platform)

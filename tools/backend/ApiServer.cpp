@@ -1,6 +1,7 @@
 #include "ApiServer.h"
 
 #include "Accounts.h"
+#include "BoundedServer.h"
 #include "Classroom.h"
 #include "Learners.h"
 #include "SignOnPage.h"
@@ -8,8 +9,11 @@
 #include <QJsonDocument>
 #include <httplib.h>
 
+#include <algorithm>
 #include <iostream>
 #include <mutex>
+#include <optional>
+#include <set>
 
 namespace Quillby::Backend {
 namespace {
@@ -20,9 +24,14 @@ constexpr int OK = 200;
 constexpr int CREATED = 201;
 constexpr int NO_CONTENT = 204;
 constexpr int SEE_OTHER = 303;
-/// An idle connection holds a thread, and the app keeps several open.
-constexpr int THREAD_COUNT = 24;
 constexpr size_t MAX_BODY_BYTES = 8 << 20;
+constexpr BoundedServer::Limits LIMITS{
+    .requestDeadline = std::chrono::seconds{10},
+    .pauseLimit = std::chrono::seconds{5},
+    .requestBytes = MAX_BODY_BYTES + (64 << 10),
+    .connectionsPerPeer = 64,
+    .connections = 256,
+};
 
 /// One API request. Its path names the user, the profile and the item, in that order, as far as it goes.
 class Call {
@@ -56,11 +65,62 @@ void Reply(httplib::Response& response, int status, const QJsonObject& document)
     response.set_content(QJsonDocument{document}.toJson(QJsonDocument::Compact).toStdString(), JSON_API);
 }
 
+/// What the library refuses on its own comes without a body, and some of it under the wrong status.
+void ExplainRefusal(const httplib::Request& request, httplib::Response& response)
+{
+    static const std::set<std::string> METHODS{"GET", "HEAD", "POST", "PUT", "PATCH", "DELETE"};
+    const BoundedServer::Overrun overrun = BoundedServer::RequestOverrun();
+    if (overrun == BoundedServer::Overrun::TooLarge || response.status == 413)
+        Reply(response, 413, ErrorDocument({413, "too_large", "The request is larger than the backend takes."}));
+    else if (overrun == BoundedServer::Overrun::TooSlow)
+        Reply(response, 408, ErrorDocument({408, "timeout", "The request took too long to arrive."}));
+    else if (!request.method.empty() && !METHODS.contains(request.method))
+        Reply(response, 405, ErrorDocument({405, "method_not_allowed", "The backend does not take that method."}));
+    else if (response.status == 404)
+        Reply(response, 404, ErrorDocument(ApiError::NotFound()));
+    else
+        Reply(response, response.status, ErrorDocument({response.status, "malformed", "The request is malformed."}));
+    if (overrun != BoundedServer::Overrun::None)
+        response.set_header("Connection", "close");
+}
+
+bool IsJsonApi(const QString& mediaType)
+{
+    return mediaType.section(';', 0, 0).trimmed().compare(JSON_API, Qt::CaseInsensitive) == 0;
+}
+
+/// JSON:API gives its media type no parameters, so one that has them names another protocol.
+std::optional<ApiError> RefusedMediaType(const httplib::Request& request)
+{
+    const QString contentType = QString::fromStdString(request.get_header_value("Content-Type"));
+    if (IsJsonApi(contentType) && contentType.contains(';'))
+        return ApiError{415, "unsupported_media_type", "The JSON:API media type takes no parameters."};
+    const QStringList accepted = QString::fromStdString(request.get_header_value("Accept")).split(',');
+    if (std::ranges::any_of(accepted, IsJsonApi) &&
+        std::ranges::none_of(accepted, [](const QString& type) { return IsJsonApi(type) && !type.contains(';'); }))
+        return ApiError{406, "not_acceptable", "The JSON:API media type takes no parameters."};
+    return std::nullopt;
+}
+
 class ApiServer {
 public:
     explicit ApiServer(const ServerOptions& options)
-        : database{options.dataFolder}, accounts{database, options.dataFolder + "/mail"}
+        : database{options.dataFolder},
+          accounts{database, options.dataFolder + "/mail", [this](const auto& work) { Transaction(work); }}
     {
+        http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+            const std::optional<ApiError> refusal = RefusedMediaType(request);
+            if (refusal)
+                Reply(response, refusal->status, ErrorDocument(*refusal));
+            return refusal ? httplib::Server::HandlerResponse::Handled : httplib::Server::HandlerResponse::Unhandled;
+        });
+        http.set_error_handler(
+            httplib::Server::HandlerWithResponse{[](const httplib::Request& request, httplib::Response& response) {
+                if (!response.body.empty())
+                    return httplib::Server::HandlerResponse::Unhandled;
+                ExplainRefusal(request, response);
+                return httplib::Server::HandlerResponse::Handled;
+            }});
         http.Get("/_ping", [](const auto&, httplib::Response& response) { response.set_content("ok", "text/plain"); });
         AddAccountRoutes();
         AddLearnerRoutes();
@@ -83,7 +143,6 @@ public:
 
     void Listen(int port)
     {
-        http.new_task_queue = [] { return new httplib::ThreadPool{THREAD_COUNT}; };
         http.set_payload_max_length(MAX_BODY_BYTES);
         // Without this every reply waits 40 ms for a delayed acknowledgement.
         http.set_tcp_nodelay(true);
@@ -93,7 +152,7 @@ public:
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         });
 
-        const int bound = port == 0 ? http.bind_to_any_port(LOOPBACK) : http.bind_to_port(LOOPBACK, port) ? port : -1;
+        const int bound = http.Bind(LOOPBACK, port);
         if (bound < 0)
             throw std::runtime_error{"Cannot listen on port " + std::to_string(port) + '.'};
         std::cout << "Listening on http://" << LOOPBACK << ':' << bound << '\n' << std::flush;
@@ -111,19 +170,27 @@ private:
     void AddAccountRoutes()
     {
         Route(POST, "users/guests", CREATED, [this](const Call&) { return accounts.Describe(accounts.CreateGuest()); });
-        Route(POST, "users/registrations", CREATED,
-              [this](const Call& call) { return accounts.Describe(accounts.Register(call.Body())); });
-        Route(PATCH, "users/guests/#/upgrade", OK, [this](const Call& call) {
-            accounts.UpgradeGuest(call.UserId(), call.Body());
-            return accounts.Describe(call.Caller());
-        });
-        Route(POST, "users/sessions", CREATED,
-              [this](const Call& call) { return accounts.Describe(accounts.SignIn(call.Body())); });
-        Route(GET, "users/sessions/#", OK, [this](const Call& call) { return accounts.Describe(call.Caller()); });
         Route(DELETE, "users/sessions/#", [this](const Call& call) { accounts.SignOut(call.Caller()); });
+        Route(GET, "users/sessions/#", OK, [this](const Call& call) { return accounts.Describe(call.Caller()); });
         Route(POST, "users/passwords", [this](const Call& call) { accounts.SendResetMail(call.Body()); });
-        Route(PATCH, "users/#", [this](const Call& call) { accounts.ChangePassword(call.UserId(), call.Body()); });
-        Route(DELETE, "users/#", [this](const Call& call) { accounts.Delete(call.UserId(), call.Body()); });
+
+        // These hash passwords, and take the lock only around their database work.
+        UnlockedRoute(POST, "users/registrations", CREATED,
+                      [this](const Call& call) { return Described(accounts.Register(call.Body())); });
+        UnlockedRoute(PATCH, "users/guests/#/upgrade", OK, [this](const Call& call) {
+            accounts.UpgradeGuest(call.UserId(), call.Body());
+            return Described(call.Caller());
+        });
+        UnlockedRoute(POST, "users/sessions", CREATED,
+                      [this](const Call& call) { return Described(accounts.SignIn(call.Body())); });
+        UnlockedRoute(PATCH, "users/#", NO_CONTENT, [this](const Call& call) {
+            accounts.ChangePassword(call.Caller(), call.Body());
+            return QJsonObject{};
+        });
+        UnlockedRoute(DELETE, "users/#", NO_CONTENT, [this](const Call& call) {
+            accounts.Delete(call.UserId(), call.Body());
+            return QJsonObject{};
+        });
     }
 
     void AddLearnerRoutes()
@@ -146,22 +213,54 @@ private:
               [this](const Call& call) { classroom.Complete(call.ProfileId(), call.ItemId()); });
     }
 
+    using Handler = std::function<QJsonObject(const Call&)>;
+
     /// "#" in the path stands for an id. Whatever user and profile a path names must be the caller's, so
-    /// no handler can forget to check.
-    void Route(Method method, QString path, int status, const std::function<QJsonObject(const Call&)>& handler)
+    /// no handler can forget to check. The handler runs as one transaction with that check.
+    void Route(Method method, const QString& path, int status, const Handler& handler)
+    {
+        Serve(method, path, status, [this, handler](const Call& call) {
+            QJsonObject document;
+            Transaction([&] {
+                Authorize(call);
+                document = handler(call);
+            });
+            return document;
+        });
+    }
+
+    /// A route whose reply has no body.
+    void Route(Method method, const QString& path, const std::function<void(const Call&)>& handler)
+    {
+        Route(method, path, NO_CONTENT, [handler](const Call& call) {
+            handler(call);
+            return QJsonObject{};
+        });
+    }
+
+    /// A route whose handler takes the lock itself.
+    void UnlockedRoute(Method method, const QString& path, int status, const Handler& handler)
+    {
+        Serve(method, path, status, [this, handler](const Call& call) {
+            Transaction([&] { Authorize(call); });
+            return handler(call);
+        });
+    }
+
+    void Authorize(const Call& call)
+    {
+        if (call.NamesUser())
+            accounts.Authorize(call.Caller());
+        if (call.NamesProfile())
+            learners.Authorize(call.UserId(), call.ProfileId());
+    }
+
+    void Serve(Method method, QString path, int status, const Handler& handler)
     {
         const QString pattern = "/api/v1/" + path.replace('#', R"((-?\d+))") + R"(\.json)";
-        (http.*method)(pattern.toStdString(), [=, this](const httplib::Request& request, httplib::Response& response) {
-            const Call call{request};
+        (http.*method)(pattern.toStdString(), [=](const httplib::Request& request, httplib::Response& response) {
             try {
-                QJsonObject document;
-                Transaction([&] {
-                    if (call.NamesUser())
-                        accounts.Authorize(call.Caller());
-                    if (call.NamesProfile())
-                        learners.Authorize(call.UserId(), call.ProfileId());
-                    document = handler(call);
-                });
+                const QJsonObject document = handler(Call{request});
                 response.status = status;
                 if (status != NO_CONTENT)
                     Reply(response, status, document);
@@ -174,13 +273,11 @@ private:
         });
     }
 
-    /// A route whose reply has no body.
-    void Route(Method method, const QString& path, const std::function<void(const Call&)>& handler)
+    QJsonObject Described(const Session& session)
     {
-        Route(method, path, NO_CONTENT, [handler](const Call& call) {
-            handler(call);
-            return QJsonObject{};
-        });
+        QJsonObject document;
+        Transaction([&] { document = accounts.Describe(session); });
+        return document;
     }
 
     void AddSignOnPage(const std::string& path, const QString& serviceName)
@@ -206,9 +303,7 @@ private:
         const Attributes credentials{{{"username", QString::fromStdString(form.get_param_value("username"))},
                                       {"password", QString::fromStdString(form.get_param_value("password"))}}};
         try {
-            Session session;
-            Transaction([&] { session = accounts.SignIn(credentials); });
-            return SignOnPage::SuccessLink(session);
+            return SignOnPage::SuccessLink(accounts.SignIn(credentials));
         } catch (const ApiError& error) {
             return SignOnPage::FailureLink(error.code);
         }
@@ -225,7 +320,7 @@ private:
     Accounts accounts;
     Learners learners{database};
     Classroom classroom{database};
-    httplib::Server http;
+    BoundedServer http{LIMITS};
 };
 
 } // namespace

@@ -1,6 +1,21 @@
 #include "Learners.h"
 
 namespace Quillby::Backend {
+namespace {
+
+constexpr int MAX_LEARNERS = 3;
+/// The buddies that the app offers.
+const QStringList AVATARS{"avatar_tortoise",  "avatar_giraffe", "avatar_meerkat", "avatar_rhino",
+                          "avatar_crocodile", "avatar_bird",    "avatar_bee",     "avatar_ladybird",
+                          "avatar_snail",     "avatar_ant",     "avatar_spider"};
+// The app's courses and game types, by number.
+constexpr int LAST_COURSE = 4;
+constexpr int LAST_GAME_TYPE = 38;
+constexpr int LAST_WORLD = 2;
+constexpr int LAST_UNIT = 999;
+constexpr int MAX_MISSES = 1'000'000;
+
+} // namespace
 
 void Learners::Authorize(int userId, int profileId)
 {
@@ -24,6 +39,9 @@ QJsonObject Learners::List(int userId)
 
 QJsonObject Learners::Create(int userId, const Attributes& profile)
 {
+    if (database.One("SELECT count(*) AS count FROM profiles WHERE userId = ?", {userId})["count"].toInt() >=
+        MAX_LEARNERS)
+        throw ApiError{422, "too_many", "An account has at most three learners.", "/data"};
     const Row created = database.One(
         "INSERT INTO profiles (userId, name, avatar, coursePreference, lessonsUnlocked, gameRoomVisible, createdAt, "
         "updatedAt) VALUES (?1, '', '', 0, 0, 1, ?2, ?2) RETURNING id",
@@ -39,13 +57,14 @@ QJsonObject Learners::Update(int profileId, const Attributes& profile)
                    "lastPlayedActivity = coalesce(?, lastPlayedActivity), "
                    "lastPlayedActivityBeforeModal = coalesce(?, lastPlayedActivityBeforeModal), updatedAt = ? "
                    "WHERE id = ?",
-                   {profile.RequiredText("name", old["name"].toString()),
-                    profile.RequiredText("avatar", old["avatar"].toString()),
-                    profile.Number("coursePreference", old["coursePreference"].toInt()),
+                   {profile.RequiredText("name", Lengths::NAME, old["name"].toString()),
+                    profile.Choice("avatar", AVATARS, old["avatar"].toString()),
+                    profile.Number("coursePreference", 0, LAST_COURSE, old["coursePreference"].toInt()),
                     profile.Flag("lessonsUnlocked", old["lessonsUnlocked"].toBool()),
                     profile.Flag("gameRoomVisible", old["gameRoomVisible"].toBool()),
-                    profile.OptionalText("lastCompletedActivity"), profile.OptionalText("lastPlayedActivity"),
-                    profile.OptionalText("lastPlayedActivityBeforeModal"), Timestamp(), profileId});
+                    profile.OptionalText("lastCompletedActivity", Lengths::WORD),
+                    profile.OptionalText("lastPlayedActivity", Lengths::WORD),
+                    profile.OptionalText("lastPlayedActivityBeforeModal", Lengths::WORD), Timestamp(), profileId});
     return Document(Resource("profile", Get(profileId)));
 }
 
@@ -65,7 +84,7 @@ QJsonObject Learners::Reset(int profileId)
 
 QJsonObject Learners::AddActivity(int profileId, const Attributes& activity)
 {
-    const QString identifier = activity.RequiredText("identifier");
+    const QString identifier = activity.RequiredText("identifier", Lengths::WORD);
     const QString now = Timestamp();
     const auto added = database.Find("INSERT INTO activities (profileId, identifier, createdAt, updatedAt) "
                                      "VALUES (?1, ?2, ?3, ?3) ON CONFLICT DO NOTHING RETURNING *",
@@ -84,8 +103,10 @@ QJsonObject Learners::AddIncorrectWord(int profileId, const Attributes& word)
         "INSERT INTO incorrectWords (profileId, identifier, word, gameType, unit, world, count, loggedAt, createdAt, "
         "updatedAt) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?9) "
         "ON CONFLICT DO UPDATE SET count = max(count, ?7) + 1, loggedAt = ?8, updatedAt = ?9 RETURNING *",
-        {profileId, word.RequiredText("identifier"), word.Text("word"), word.Number("gameType"), word.Number("unit"),
-         word.Number("world"), word.Number("count", 1), word.OptionalText("loggedAt"), Timestamp()});
+        {profileId, word.RequiredText("identifier", Lengths::WORD), word.Text("word", Lengths::WORD),
+         word.Number("gameType", 0, LAST_GAME_TYPE, 0), word.Number("unit", 0, LAST_UNIT, 0),
+         word.Number("world", 0, LAST_WORLD, 0), word.Number("count", 0, MAX_MISSES, 1), word.OptionalDate("loggedAt"),
+         Timestamp()});
     return Document(Resource("incorrectword", recorded));
 }
 

@@ -9,23 +9,41 @@
 
 namespace Quillby::Backend {
 
-/// The attributes of the resource that a request carries.
+/// Limits on the lengths of texts, in characters.
+namespace Lengths {
+inline constexpr int NAME = 64;
+inline constexpr int EMAIL = 254;
+/// Of identifiers of content items, missed words and the like.
+inline constexpr int WORD = 128;
+} // namespace Lengths
+
+/// The attributes of the resource that a request carries. An attribute that is absent or null yields
+/// the fallback; one of another kind or out of bounds is refused with a 422 that points at it.
 class Attributes {
 public:
     explicit Attributes(QJsonObject values) : values{std::move(values)} {}
-    /// Throws 400 unless the body is a document with one resource.
+    /// Throws 400 unless the body is a document with one resource, and 422 for attributes that are
+    /// not an object or a member whose name repeats within its object.
     static Attributes FromBody(const QByteArray& body);
 
-    // An attribute that is absent, or of another kind, yields the fallback.
-    QString Text(const char* name, const QString& fallback = {}) const { return values[name].toString(fallback); }
-    int Number(const char* name, int fallback = 0) const { return values[name].toInt(fallback); }
-    bool Flag(const char* name, bool fallback) const { return values[name].toBool(fallback); }
-    /// Null when absent, to be stored as NULL.
-    QJsonValue OptionalText(const char* name) const { return values[name].isString() ? values[name] : QJsonValue{}; }
+    /// Text without NUL, of at most that many characters.
+    QString Text(const char* name, int maxLength, const QString& fallback = {}) const;
     /// Throws "blank" when there is nothing but white space.
-    QString RequiredText(const char* name, const QString& fallback = {}) const;
+    QString RequiredText(const char* name, int maxLength, const QString& fallback = {}) const;
+    /// Null when absent, to be stored as NULL.
+    QJsonValue OptionalText(const char* name, int maxLength) const;
+    /// ISO 8601 date and time, with optional fraction and zone; null when absent.
+    QJsonValue OptionalDate(const char* name) const;
+    /// A whole number from `min` to `max`.
+    int Number(const char* name, int min, int max, int fallback) const;
+    bool Flag(const char* name, bool fallback) const;
+    /// One of `allowed`.
+    QString Choice(const char* name, const QStringList& allowed, const QString& fallback) const;
 
 private:
+    /// Null when absent or null; throws "invalid" unless it has the kind asked for.
+    QJsonValue Value(const char* name, QJsonValue::Type kind) const;
+
     const QJsonObject values;
 };
 
