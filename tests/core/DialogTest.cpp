@@ -152,6 +152,8 @@ TEST_F(Dialogs, AServerErrorChoosesItsMessage)
         {"old_password", "invalid", false, Get(Family::oldpasswordinvalid)},
         {"id", "not_guest", false, Get(Family::idnotguest)},
         {"password", "too_short", true, Get(School::passwordtooshort)},
+        {"name", "too_long", false, Get(Family::nametoolong)},
+        {"", "too_many", false, Get(Family::toomany)},
         {"", "invalid", false, Get(Family::emailinvalidlogin)},
         {"", "invalid", true, Get(School::emailinvalid)},
         {"email", "unheard_of", false, ""},
