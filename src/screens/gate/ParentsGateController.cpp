@@ -59,7 +59,9 @@ void ParentsGateController::ProcessYear(const QString& year)
         } else {
             // The last try is told that the gate closes, and then it does.
             parentsGateView->Feedback()->SetText(LocalisationDefines::Get(Keys::ParentsGateView::Closing));
-            parentsGateView->GetCanvasGroup()->SetInteractable(false);
+            // Not the whole gate, whose template shows a taken-down lock for that.
+            parentsGateView->BirthYearInputField()->SetInteractable(false);
+            parentsGateView->ContinueButton()->SetInteractable(false);
             denyTimer.Start({this, [this] { OnDenied.Raise(); }});
         }
         break;
