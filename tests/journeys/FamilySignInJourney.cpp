@@ -169,8 +169,11 @@ TEST_F(FamilySignIn, ANewAccountIsNeverAskedToSignIn)
     LaunchAtHome();
     Tap("Create an account");
     Register(EMAIL);
-    WaitFor<ParentsGateController>();
-    Tap("BackButton");
+    // The first tap counts, while the wait for the registration still fades.
+    const QPointer gate = WaitFor<ParentsGateController>();
+    Driver::Tap(Driver::Find("BackButton"));
+    Driver::Step(2);
+    EXPECT_FALSE(gate);
     WaitFor<EnvironmentSelectState>();
     EXPECT_FALSE(Driver::Find<LoginState>());
 
