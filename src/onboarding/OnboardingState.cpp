@@ -53,6 +53,9 @@ Task<> OnboardingState::GoToWelcome()
         GoToLogin(std::nullopt);
     else if (Status() == UserStatus::Guest)
         GoToRegister(std::nullopt);
+    else if (network.isLoggedIn)
+        // A session that the server confirmed, a new account's among them, is never asked to sign in again.
+        GoToGateAndContinue();
     else
         GoToLogin(BackToWelcome());
 }
@@ -68,33 +71,41 @@ void OnboardingState::ShowWelcome()
     welcome->OnReturnClicked.Subscribe(this, [] { Singleton::Get().Router().GoToEnvironmentSelect(); });
 }
 
-void OnboardingState::GoToLogin(const WayBack& onBack)
+void OnboardingState::GoToLogin(const WayBack& onBack, bool alwaysShowBack)
 {
     Preferences::DeleteKey(OnboardingDefines::HAS_SHOWN_OVERVIEW);
-    auto* login = OverwriteChild<LoginState>(subState, LoginState::Args{.includeBackButton = onBack && MayLeaveSignIn(),
-                                                                        .includeRegistrationButton = true,
-                                                                        .onBack = onBack.value_or(Action{})});
+    auto* login = OverwriteChild<LoginState>(
+        subState, LoginState::Args{.includeBackButton = onBack && (alwaysShowBack || MayLeaveSignIn()),
+                                   .includeRegistrationButton = true,
+                                   .onBack = onBack.value_or(Action{})});
     // A denied gate must leave something on screen.
-    const Action onDenied = onBack && *onBack ? *onBack : Action{[this, onBack] { GoToLogin(onBack); }};
-    login->OnRegister.Subscribe(this, [this, onBack, onDenied] {
-        GoToParentGate([this, onBack] { GoToRegisterFromLogin(onBack); }, onDenied);
+    const Action onDenied =
+        onBack && *onBack ? *onBack : Action{[this, onBack, alwaysShowBack] { GoToLogin(onBack, alwaysShowBack); }};
+    login->OnRegister.Subscribe(this, [this, onBack, alwaysShowBack, onDenied] {
+        GoToParentGate([this, onBack, alwaysShowBack] { GoToRegisterFromLogin(onBack, alwaysShowBack); }, onDenied);
     });
     login->OnConsentGiven.Subscribe(this, &OnboardingState::GoToAccountOverview);
 }
 
 void OnboardingState::GoToRegister(const WayBack& onBack)
 {
-    auto* registration = ShowRegistration(onBack.has_value(), onBack);
+    auto* registration = ShowRegistration(onBack.has_value());
     if (onBack && *onBack)
         registration->OnBack.Subscribe(this, *onBack);
+    // The sign-in that its link opens leads back to it, whoever is stored.
+    registration->OnSignIn.Subscribe(this,
+                                     [this, onBack] { GoToLogin([this, onBack] { GoToRegister(onBack); }, true); });
 }
 
-void OnboardingState::GoToRegisterFromLogin(const WayBack& onBack)
+void OnboardingState::GoToRegisterFromLogin(const WayBack& onBack, bool alwaysShowBack)
 {
-    ShowRegistration(true, onBack)->OnBack.Subscribe(this, [this, onBack] { GoToLogin(onBack); });
+    auto* registration = ShowRegistration(true);
+    const auto backToLogin = [this, onBack, alwaysShowBack] { GoToLogin(onBack, alwaysShowBack); };
+    registration->OnBack.Subscribe(this, backToLogin);
+    registration->OnSignIn.Subscribe(this, backToLogin);
 }
 
-RegistrationController* OnboardingState::ShowRegistration(bool includeBackButton, const WayBack& loginBack)
+RegistrationController* OnboardingState::ShowRegistration(bool includeBackButton)
 {
     // Only a guest has anything to skip to, and one who returns has no other way back to their learner.
     const RegistrationController::Args args{.includeBackButton = includeBackButton,
@@ -102,7 +113,6 @@ RegistrationController* OnboardingState::ShowRegistration(bool includeBackButton
     auto* registration = OverwriteChild<RegistrationController>(subState, args);
     registration->OnSkip.Subscribe(this, &OnboardingState::GoToAccountOverview);
     registration->OnRegistered.Subscribe(this, &OnboardingState::GoToGateAndContinue);
-    registration->OnSignIn.Subscribe(this, [this, loginBack] { GoToLogin(loginBack); });
     return registration;
 }
 
@@ -122,7 +132,11 @@ void OnboardingState::GoToGateAndContinue()
         else
             GoToRegister(BackToWelcome());
     };
-    GoToParentGate(carryOn, BackToWelcome());
+    // Once there is an account, the welcome would only lead back to this gate.
+    const Action onDenied = Status() == UserStatus::Missing
+                                ? BackToWelcome()
+                                : Action{[] { Singleton::Get().Router().GoToEnvironmentSelect(); }};
+    GoToParentGate(carryOn, onDenied);
 }
 
 void OnboardingState::GoToParentGate(const Action& onSuccess, const Action& onBack)

@@ -24,10 +24,11 @@ private:
 
     Task<> GoToWelcome();
     void ShowWelcome();
-    void GoToLogin(const WayBack& onBack);
+    /// `alwaysShowBack` shows the back button whoever is stored; otherwise only where MayLeaveSignIn allows it.
+    void GoToLogin(const WayBack& onBack, bool alwaysShowBack = false);
     void GoToRegister(const WayBack& onBack);
-    void GoToRegisterFromLogin(const WayBack& onBack);
-    RegistrationController* ShowRegistration(bool includeBackButton, const WayBack& loginBack);
+    void GoToRegisterFromLogin(const WayBack& onBack, bool alwaysShowBack);
+    RegistrationController* ShowRegistration(bool includeBackButton);
     void GoToAccountOverview();
     void GoToParentGate(const Action& onSuccess, const Action& onBack);
     void GoToGateAndContinue();

@@ -21,7 +21,7 @@ protected:
     LogRecorder log;
 };
 
-TEST_F(Overlays, BlockFromTheFirstRequestUntilTheLastHasFaded)
+TEST_F(Overlays, BlockFromTheFirstRequestUntilTheLastHasEnded)
 {
     LoadingManager& overlays = LoadingManager::Instance();
     overlays.Create({});
@@ -31,11 +31,14 @@ TEST_F(Overlays, BlockFromTheFirstRequestUntilTheLastHasFaded)
     Driver::Advance(1);
     EXPECT_FALSE(button->IsReachable());
 
+    // The first touch after the wait counts, while the overlay still fades; a new wait blocks again at once.
     overlays.Destroy({});
     overlays.Destroy({});
-    Driver::Advance(0.4F);
-    EXPECT_FALSE(button->IsReachable());
+    Driver::Advance(0.1F);
+    EXPECT_TRUE(button->IsReachable());
+    EXPECT_GT(Driver::Find<LoadingView>()->CanvasGroup()->Alpha(), 0);
     overlays.Create({});
+    EXPECT_FALSE(button->IsReachable());
     Driver::Advance(1);
     EXPECT_EQ(Driver::Find<LoadingView>()->CanvasGroup()->Alpha(), 1);
 

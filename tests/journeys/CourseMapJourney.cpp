@@ -3,6 +3,7 @@
 #include "content/PlaylistManager.h"
 #include "core/router/Router.h"
 #include "core/startup/Singleton.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/AssetJson.h"
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/BundleStore.h"
@@ -177,6 +178,18 @@ TEST_F(CourseMapJourney, AVideoThatCannotBeLoadedDoesNotCountAsWatched)
     Tap("OK");
     WaitForMap();
     EXPECT_EQ(Cards(), "o");
+}
+
+TEST_F(CourseMapJourney, ALockedCardShakesWithItsLockAtOnce)
+{
+    GivenSignedInFamily({READER});
+    LaunchOnMap(MoonbeamDefinition::NAME, {"aab"});
+    SceneObject* locked = WaitFor(items[1]);
+    auto* motion = locked->GetComponentInChildren<Animator>();
+    Driver::Press(Driver::CentreOf(locked));
+    Driver::Step(2);
+    EXPECT_EQ(motion->CurrentClip(2), "Shake") << "before the finger is lifted";
+    Driver::Release(Driver::CentreOf(locked));
 }
 
 TEST_F(CourseMapJourney, ALaunchThatMeetsNoConnectionLeavesAMapToTryAgainFrom)

@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "learners/account/AccountManager.h"
 #include "onboarding/OnboardingDefines.h"
+#include "onboarding/environment/EnvironmentSelectState.h"
 #include "onboarding/overview/AccountOverviewController.h"
 #include "onboarding/registration/RegistrationController.h"
 #include "onboarding/signin/LoginState.h"
@@ -100,6 +101,7 @@ TEST_F(FamilySignIn, RegistrationNeedsALongPasswordTwiceAndAFreeAddress)
     EXPECT_FALSE(Driver::Find("SkipButton"));
     ScreenshotEveryShape("registration");
 
+    Fill("EmailField", EMAIL);
     for (const auto& [password, copy, isValid] :
          {std::tuple{"12345", "12345", false}, {"123456", "123457", false}, {"123456", "123456", true}}) {
         Fill("CopyPasswordField", copy);
@@ -107,8 +109,9 @@ TEST_F(FamilySignIn, RegistrationNeedsALongPasswordTwiceAndAFreeAddress)
         EXPECT_EQ(CanSubmit(), isValid) << password << ' ' << copy;
         EXPECT_NE(Sees("6 characters"), isValid);
     }
-    Tap("SubmitButton");
-    WaitFor("Please enter your email address.");
+    // A press that could only fail is not offered.
+    Fill("EmailField", "  ");
+    EXPECT_FALSE(CanSubmit());
 
     Tap("Terms of Service");
     WaitFor<ParentsGateController>();
@@ -134,18 +137,25 @@ TEST_F(FamilySignIn, AReturningGuestCanCarryOnOrRegisterAndKeepsTheLearner)
     EXPECT_FALSE(Driver::Find("BackButton"));
     ScreenshotEveryShape("registration-guest");
 
-    // This sign-in has nowhere to go back to, so a denied gate reopens it.
+    // The sign-in leads back to the registration that opened it, and so does a gate denied on the way from it.
+    Tap("I already have an account");
+    Tap("BackButton");
     Tap("I already have an account");
     Tap("Create an account");
     WaitFor<ParentsGateController>();
     Tap("BackButton");
+    WaitFor<RegistrationController>();
+    Tap("I already have an account");
     Tap("Create an account");
     PassGate();
     Tap("Carry on as a guest");
     WaitFor("Mia");
 
+    // As from the account tab of the grown-ups' area.
     int timesBack = 0;
     Singleton::Get().Router().GoToOnboarding(OnboardingStateArgs{OnboardingStates::Register, [&] { ++timesBack; }});
+    Tap("I already have an account");
+    Tap("BackButton");
     Tap("BackButton");
     EXPECT_EQ(timesBack, 1);
     Register(EMAIL);
@@ -154,17 +164,44 @@ TEST_F(FamilySignIn, AReturningGuestCanCarryOnOrRegisterAndKeepsTheLearner)
     EXPECT_TRUE(Account().UserLoggedIn());
 }
 
+TEST_F(FamilySignIn, ANewAccountIsNeverAskedToSignIn)
+{
+    LaunchAtHome();
+    Tap("Create an account");
+    Register(EMAIL);
+    // The first tap counts, while the wait for the registration still fades.
+    const QPointer gate = WaitFor<ParentsGateController>();
+    Driver::Tap(Driver::Find("BackButton"));
+    Driver::Step(2);
+    EXPECT_FALSE(gate);
+    WaitFor<EnvironmentSelectState>();
+    EXPECT_FALSE(Driver::Find<LoginState>());
+
+    Tap("At home");
+    WaitFor<ParentsGateController>();
+    EXPECT_FALSE(Driver::Find<LoginState>());
+    PassGate();
+    WaitFor("NameField");
+    EXPECT_TRUE(Account().UserLoggedIn());
+}
+
 TEST_F(FamilySignIn, ASessionThatWasNotConfirmedMustSignInAgain)
 {
     GivenSignedInFamily({{.name = "Mia"}, {.name = "Leo"}});
     Launch();
     Router& router = Singleton::Get().Router();
+    // A confirmed session goes on behind the gate.
     for (const bool isConfirmed : {true, false}) {
         Singleton::Get().Network().isLoggedIn = isConfirmed;
         router.GoToOnboarding();
         Settle();
-        WaitFor<LoginState>();
-        EXPECT_EQ(Driver::Find("BackButton") != nullptr, isConfirmed);
+        if (isConfirmed) {
+            WaitFor<ParentsGateController>();
+            EXPECT_FALSE(Driver::Find<LoginState>());
+        } else {
+            WaitFor<LoginState>();
+            EXPECT_FALSE(Driver::Find("BackButton"));
+        }
     }
     EXPECT_THROW(router.GoToOnboarding(OnboardingStateArgs{static_cast<OnboardingStates>(7)}), OutOfRangeException);
 }

@@ -81,7 +81,7 @@ protected:
         WaitFor<FreePlayView>();
         Settle();
         EXPECT_EQ(Driver::CentreOf(WaitFor(identifier)), place);
-        EXPECT_TRUE(Shows(identifier, "TickMark"));
+        EXPECT_TRUE(Shows(identifier, "SavedMark"));
         ScreenshotEveryShape("free-play-" + tab);
     }
 
@@ -107,14 +107,14 @@ TEST_F(FreePlay, AnItemOfEachTabPlaysOnlineAndThenOffline)
 
     GoOffline();
     Launch();
-    EnterFromHome("Prizes");
+    EnterFromHome("Rewards");
     EXPECT_TRUE(Shows("MBM_Unit_5_Reward_RhinoFeeder", "LockMark"));
     VisitOneOfEach();
 
     // Neither a game nor a toy counts as on the device without its template.
     BundleStore::Instance().ClearCache(TemplateKey(GAME_TYPE));
     BundleStore::Instance().ClearCache("StretchyGiraffe");
-    EnterFromHome("Prizes");
+    EnterFromHome("Rewards");
     EXPECT_TRUE(Shows("MBM_Unit_2_Reward_StretchyGiraffe", "DownloadMark"));
     Tap("GamesTab");
     EXPECT_TRUE(Shows(FirstGame(), "DownloadMark"));
@@ -148,7 +148,12 @@ TEST_F(FreePlay, AFinishedSongRecordsNothingAndAHiddenGameRoomStaysShut)
     EXPECT_TRUE(ActiveLearner()->activities.empty());
 
     Tap("GamesTab");
-    Driver::Tap(Item(FirstGame()));
+    const SceneObject* locked = Item(FirstGame());
+    const QPointF rest = locked->mapToScene({});
+    Driver::Press(Driver::CentreOf(locked));
+    Driver::Step(3);
+    EXPECT_NE(locked->mapToScene({}), rest) << "A locked item answers a touch at once";
+    Driver::Release(Driver::CentreOf(locked));
     Driver::Advance(2);
     ScreenshotEveryShape("free-play-locked");
     EXPECT_TRUE(Shows(FirstGame(), "LockMark"));

@@ -127,6 +127,10 @@ TEST_F(Home, NewLearnersKeepTheirNamesAndCoursesAndANamesakeIsNotMixedUp)
 
         AddLearner(name, "Not yet");
         ScreenshotEveryShape("start-learning");
+        // A further learner can be given up, back to where it was offered.
+        Tap("Add another learner");
+        Tap("BackButton");
+        WaitFor("Start learning");
         Tap("Add another learner");
         AddLearner("Maximiliana-Wilhelmina Featherstonehaugh the Third", "Not yet");
         Tap("Add another learner");

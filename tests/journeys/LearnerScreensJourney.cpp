@@ -64,12 +64,15 @@ TEST_F(LearnerScreens, ALearnerIsAddedAndThenEdited)
     Tap("avatar_bee");
     Tap("Choose a buddy");
     Tap("BackButton");
-    Fill("NameField", "<i>Noé</i> {1}");
+    Fill("NameField", "   ");
+    EXPECT_FALSE(IsEnabled("ConfirmButton")) << "A name of spaces alone";
+    Fill("NameField", " <i>Noé</i> {1} ");
     ScreenshotEveryShape("learners-add");
     Driver::PressKey(Qt::Key_Return);
     WaitFor<ProfileElement>();
     EXPECT_TRUE(Sees("<i>Noé</i> {1}"));
     EXPECT_EQ(Saved(1)->avatar, "avatar_bee");
+    EXPECT_EQ(Saved(1)->name, "<i>Noé</i> {1}") << "Kept without the spaces around it";
 
     Edit(1);
     Tap("NameField");

@@ -134,6 +134,23 @@ TEST_F(ParentsArea, EveryLinkOutPassesTheGate)
     EXPECT_TRUE(Sees("Mia's progress"));
 }
 
+TEST_F(ParentsArea, ALinkThatNothingOpensShowsItsAddress)
+{
+    LaunchFamily();
+    opener.opens = false;
+    AllowError("Nothing on this device opens");
+    Open(Tab::Help);
+    Tap("Email");
+    PassGate();
+    WaitFor("This link didn't open");
+    ScreenshotEveryShape("link-not-opened");
+    EXPECT_TRUE(Sees(QUrl(Links().SupportEmailUrl()).path()));
+    EXPECT_FALSE(Sees("Please%20write"));
+    Tap("OK");
+    EXPECT_FALSE(Sees("This link didn't open"));
+    WaitFor("HelpTab");
+}
+
 TEST_F(ParentsArea, TheSmallerPagesOpenWithoutTheGateAndTheMusicChoiceIsKept)
 {
     LaunchFamily();
@@ -317,6 +334,9 @@ TEST_F(ParentsArea, AGuestIsOfferedAnAccountAndComesBackThroughTheGate)
     ScreenshotEveryShape("parents-guest");
     Tap("OK, I'm in!");
     WaitFor("CopyPasswordField");
+    Tap("I already have an account");
+    Tap("BackButton");
+    WaitFor("CopyPasswordField");
     Tap("BackButton");
     PassGate();
     WaitFor("OK, I'm in!");
@@ -413,6 +433,9 @@ TEST_F(Downloads, DeletionsAreConfirmedAndOutliveTheTab)
     WaitFor("Partly downloaded");
     ScreenshotEveryShape("parents-downloads");
     Tap("Delete all");
+    WaitFor("Delete downloads?");
+    EXPECT_LT(Driver::CentreOf(WaitFor("Cancel")).x(), Driver::CentreOf(WaitFor("Delete")).x())
+        << "The way out comes first, as in the learner's delete dialog";
     Tap("Cancel");
     EXPECT_EQ(Ticks(), 2);
     Tap("Delete all");

@@ -1,3 +1,4 @@
+#include "core/localisation/LocalisationDefines.h"
 #include "screens/gate/ParentsGateController.h"
 #include "screens/gate/ParentsGateView.h"
 #include "support/Driver.h"
@@ -51,12 +52,21 @@ TEST_F(ParentsGate, JudgesAYearByAdultAgeWhateverTheLocale)
         EXPECT_EQ(gate->GetValidationState(year), expected) << year.toStdString();
 }
 
-TEST_F(ParentsGate, DeniesAfterTwoWrongYearsButNotForUnfinishedOnes)
+TEST_F(ParentsGate, DeniesAfterTwoWrongYearsButNotForUnfinishedOnesAndSaysSoFirst)
 {
+    const auto feedback = [] { return Find<ParentsGateView>()->Feedback()->Text(); };
     Answer("111");
+    EXPECT_EQ(feedback(), "");
     Answer("1");
+    EXPECT_EQ(feedback(), LocalisationDefines::Get(Keys::ParentsGateView::TryAgain));
     EXPECT_TRUE(outcomes.isEmpty());
+
     Answer(BornYearsAgo(5));
+    EXPECT_EQ(feedback(), LocalisationDefines::Get(Keys::ParentsGateView::Closing));
+    Tap(Find("ContinueButton"));
+    Advance(2);
+    EXPECT_TRUE(outcomes.isEmpty()) << "The gate closed before it could be read";
+    Advance(1);
     EXPECT_EQ(outcomes, QStringList{"denied"});
 }
 

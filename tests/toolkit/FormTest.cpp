@@ -84,6 +84,11 @@ TEST_F(SignUpForm, EnterRespectsADisabledSubmitButtonAndTheEyeUnmasks)
     PressKey(Qt::Key_Return);
     EXPECT_TRUE(submitted.isEmpty());
 
+    // Enter leads back to what is missing, rather than doing nothing.
+    FindAll<TextField>().first()->SetText({});
+    PressKey(Qt::Key_Return);
+    EXPECT_TRUE(Find("Email")->GetComponent<InputField>()->IsFocused());
+
     EXPECT_EQ(Find<InputField>()->GetContentType(), InputField::Password);
     Tap(Find("TogglePassword"));
     EXPECT_EQ(Find<InputField>()->GetContentType(), InputField::Standard);

@@ -9,6 +9,7 @@ SceneObject {
         backButton: page.backButton
         title: page.titleLabel
         registrationForm: form
+        emailField: email
         passwordField: password
         togglePassword: password.toggle
         copyPasswordField: copy
@@ -45,6 +46,8 @@ SceneObject {
                 spacing: 14
 
                 FormInput {
+                    id: email
+
                     objectName: "EmailField"
                     contentType: InputField.EmailAddress
 

@@ -21,9 +21,33 @@ Pressable {
         button: root
         lockedIcon: lock
         downloadIcon: download
-        tickIcon: tick
+        savedIcon: saved
         background: cover
         fade: fade
+        onRefused: wobble.restart()
+    }
+    // A gentle no from the whole item, its lock with it, on top of the lock's sound. Transforms leave the shelf's
+    // layout alone.
+    transform: [
+        Translate { id: nudge },
+        Rotation { id: tilt; origin.x: root.width / 2; origin.y: root.height }
+    ]
+
+    ParallelAnimation {
+        id: wobble
+
+        SequentialAnimation {
+            NumberAnimation { target: nudge; property: "x"; to: -12; duration: 70 }
+            NumberAnimation { target: nudge; property: "x"; to: 10; duration: 110 }
+            NumberAnimation { target: nudge; property: "x"; to: -6; duration: 110 }
+            NumberAnimation { target: nudge; property: "x"; to: 0; duration: 260; easing.type: Easing.OutQuad }
+        }
+        SequentialAnimation {
+            NumberAnimation { target: tilt; property: "angle"; to: -4; duration: 70 }
+            NumberAnimation { target: tilt; property: "angle"; to: 3; duration: 110 }
+            NumberAnimation { target: tilt; property: "angle"; to: -2; duration: 110 }
+            NumberAnimation { target: tilt; property: "angle"; to: 0; duration: 260; easing.type: Easing.OutQuad }
+        }
     }
 
     component Mark: Block {
@@ -69,7 +93,8 @@ Pressable {
     }
 
     Mark { id: download; objectName: "DownloadMark"; icon: "download"; color: Theme.blue }
-    Mark { id: tick; objectName: "TickMark"; icon: "check"; color: Qt.darker(Theme.green, 1.2) }
+    // Not the map's tick, which means done.
+    Mark { id: saved; objectName: "SavedMark"; icon: "device"; color: Theme.teal }
 
     // The item itself takes no touch while it is locked, so the lock answers for it.
     Button {
@@ -79,10 +104,9 @@ Pressable {
         anchors.fill: parent
         visible: false
         activeFocusOnTab: false
-        onClicked: rattle.SetTrigger("Shake")
 
         SoundCue { sound: "Sounds/locked"; when: lock.pressed }
         SoundCue { sound: root.lockedLine; spoken: true; when: lock.pressed }
-        Mark { x: 8; y: root.height - 76; width: 68; visible: true; icon: "lock"; color: Theme.grey; ClipAnimator { id: rattle; ShakeClip {} } }
+        Mark { x: 8; y: root.height - 76; width: 68; visible: true; icon: "lock"; color: Theme.grey }
     }
 }

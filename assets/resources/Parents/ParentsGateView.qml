@@ -14,6 +14,7 @@ GrownUpPage {
         birthYearInputField: year
         backButton: root.backButton
         continueButton: proceed
+        feedback: feedback
         onAnswerRefused: shake.restart()
     }
 
@@ -60,6 +61,14 @@ GrownUpPage {
                     NumberAnimation { target: nudge; property: "x"; to: -18; duration: 60 }
                     NumberAnimation { target: nudge; property: "x"; to: 0; duration: 600; easing.type: Easing.OutElastic }
                 }
+            }
+
+            // Keeps its room, so that the button does not jump when a wrong answer is explained.
+            SceneObject {
+                width: parent.width
+                height: 56
+
+                BodyText { id: feedback; objectName: "GateFeedback"; anchors.fill: parent; size: Theme.smallSize; minimumSize: 14; color: Theme.error }
             }
 
             PillButton { id: proceed; objectName: "ContinueButton"; width: 280; text: Texts.get("ParentsGateView.ContinueButton") }

@@ -2,7 +2,7 @@ import QtQuick
 import Quillby
 import Quillby.Kit
 
-// An open-air cinema: where the picture leaves part of the window free, the night shows around it.
+// A cinema: where the picture leaves part of the window free, the dark screen shows around it.
 SceneObject {
     id: root
 
@@ -24,7 +24,8 @@ SceneObject {
         clickTime: 0.4
     }
 
-    Backdrop { place: "meadow"; mood: "night" }
+    // The player's own dark screen, around a picture of any shape.
+    Rectangle { anchors.fill: parent; color: "#1d1a26" }
 
     VideoImage { id: picture; anchors.fill: parent }
 
@@ -71,7 +72,9 @@ SceneObject {
         objectName: "SkipButton"
         anchorMin: skipOnScreen.anchorMin
         anchorMax: skipOnScreen.anchorMax
-        anchoredPosition: Qt.vector2d(Theme.touchSize, skipOnScreen.anchoredPosition.y)
+        // Bound to constants alone: a binding to a marker would run again when the window changes, and put the
+        // button back off screen while it is meant to be shown.
+        anchoredPosition: Qt.vector2d(Theme.touchSize, -Theme.margin - height / 2)
         icon: "skip"
         color: Theme.orange
 
@@ -101,7 +104,7 @@ SceneObject {
         anchorMin: Qt.vector2d(0.12, 0)
         anchorMax: Qt.vector2d(0.88, 0)
         sizeDelta: Qt.vector2d(0, root.barHeight)
-        anchoredPosition: barOffScreen.anchoredPosition
+        anchoredPosition: Qt.vector2d(0, -root.barHeight)
         inset: root.barHeight / 2
 
         ScrubBarPositionController { videoPlayerView: view; transitionDuration: 0.35 }

@@ -22,6 +22,7 @@ void LoadingController::Initialize(const QString& viewResourcePath)
 void LoadingController::FadeOut()
 {
     loadingView->Object()->SetActive(true);
+    loadingView->CanvasGroup()->SetBlocksInput(true);
     if (!loopAnimation.IsPlaying()) {
         loopAnimation = Tween::RotateLocal(loadingView->Circle(), Vector3(), Vector3(0, 0, -360), SPIN_DURATION);
         loopAnimation->Play(-1);
@@ -39,6 +40,8 @@ void LoadingController::FadeOut()
 
 void LoadingController::FadeIn()
 {
+    // What it waited for has ended, so the first touch on what it uncovers counts, even while it fades.
+    loadingView->CanvasGroup()->SetBlocksInput(false);
     const float alpha = loadingView->CanvasGroup()->Alpha();
     fadeAnimation = Tween::Fade(loadingView->CanvasGroup(), alpha, 0, alpha * FADE_DURATION, Ease::Expo::In);
     fadeAnimation->Play({this, [this] { Rest(); }});

@@ -7,7 +7,7 @@ namespace Quillby {
 
 class LoadingView;
 
-/// Shows and hides one overlay. It takes every touch from the moment it is shown until it has faded away.
+/// Shows and hides one overlay. It takes every touch from the moment it is shown until it begins to fade away.
 class LoadingController : public HierarchyBehaviour {
     Q_OBJECT
 

@@ -2,17 +2,24 @@
 
 #include "content/ContentManager.h"
 #include "content/model/media/VideoConfig.h"
+#include "core/CoreDefines.h"
 #include "core/SortingOrders.h"
 #include "core/analytics/AnalyticsClient.h"
 #include "core/connectivity/NetworkManager.h"
 #include "core/loading/OverlayGuard.h"
+#include "core/localisation/LocalisationDefines.h"
 #include "core/modal/ModalController.h"
 #include "core/startup/AlreadyInitializedException.h"
 #include "core/startup/Singleton.h"
 #include "core/tasks/ProgressTasks.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/device/UrlOpener.h"
+#include "engine/ui/Label.h"
 #include "learners/account/AccountManager.h"
 #include "learners/progress/ProfileExtension.h"
+
+#include <QUrl>
 
 namespace Quillby {
 namespace {
@@ -34,6 +41,21 @@ void Router::Initialize(SceneObject* rootObject)
     root = rootObject;
     isInitialized = true;
     urlConfig = AppUrlConfig::Load();
+    // Whatever asked for the link has done its part, so only a dialog can still tell the user where it leads.
+    UrlOpener::OnNotOpened().Subscribe(Owner::App(), [this](const QString& address) { ShowUnopenedLink(address); });
+}
+
+void Router::ShowUnopenedLink(const QString& address)
+{
+    using Text = Keys::LinkNotOpenedModal;
+    // An e-mail address or a telephone number reads better without its scheme.
+    const QUrl link(address);
+    const bool isContact = link.scheme() == "mailto" || link.scheme() == "tel";
+    OpenModalUnderRoot(
+        {.title = LocalisationDefines::Get(Text::Title),
+         .body = Format(LocalisationDefines::Get(Text::Body), Label::Escape(isContact ? link.path() : address)),
+         .buttons = {{LocalisationDefines::Get(Text::Confirm), CoreDefines::Colors::Purple, [] {}}},
+         .sortingOrder = SortingOrders::ParentalGate + 1});
 }
 
 Behaviour* Router::State() const

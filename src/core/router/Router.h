@@ -67,6 +67,9 @@ public:
     static void SetCorrectLastPlayedActivity(const CourseDefinition& course);
 
 private:
+    /// Tells where a link leads that nothing on the device opened.
+    void ShowUnopenedLink(const QString& address);
+
     /// Something shown over the screen until it has been gone through or left. It does not destroy itself.
     struct Interlude {
         Behaviour* screen = nullptr;

@@ -76,6 +76,8 @@ Task<bool> Register(std::shared_ptr<User> user)
     }
 
     account.HandleLogin(*session, *profiles);
+    // The server has just made this session, so it needs no confirming.
+    Singleton::Get().Network().isLoggedIn = true;
     Singleton::Get().Analytics().LogEvent(AnalyticsClient::Events::RegisteredAccount,
                                           {{AnalyticsClient::Properties::RegistrationSource, (*session)->platform}});
     co_return true;

@@ -15,8 +15,18 @@ void UrlOpener::Open(const QString& url)
 {
     if (recorder)
         recorder->urls.append(url);
-    else if (const QUrl link(url); !QDesktopServices::openUrl(link))
-        Log::Warning("Nothing on this device opens {}", link.toString(QUrl::RemoveQuery));
+    const QUrl link(url);
+    if (recorder ? recorder->opens : QDesktopServices::openUrl(link))
+        return;
+    const QString address = link.toString(QUrl::RemoveQuery);
+    Log::Warning("Nothing on this device opens {}", address);
+    OnNotOpened().Raise(address);
+}
+
+Event<const QString&>& UrlOpener::OnNotOpened()
+{
+    static Event<const QString&> event;
+    return event;
 }
 
 RecordingUrlOpener::RecordingUrlOpener() : outer(std::exchange(recorder, this)) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/async/Event.h"
+
 #include <QStringList>
 
 namespace Quillby {
@@ -7,8 +9,11 @@ namespace Quillby {
 /// Hands links to the system's browser, mail client or telephone.
 namespace UrlOpener {
 
-/// Logs a warning when nothing on the device opens that kind of link.
+/// Logs a warning, and raises OnNotOpened, when nothing on the device opens that kind of link.
 void Open(const QString& url);
+
+/// With the address that nothing opened, without its query, which may be long and is no use to a reader.
+Event<const QString&>& OnNotOpened();
 
 } // namespace UrlOpener
 
@@ -20,6 +25,8 @@ public:
     Q_DISABLE_COPY_MOVE(RecordingUrlOpener)
 
     QStringList urls;
+    /// False plays a device on which nothing opens a link.
+    bool opens = true;
 
 private:
     RecordingUrlOpener* outer;

@@ -28,8 +28,9 @@ void ProfileFormController::SetUpForm(ProfileFormView* form, const QString& name
 
 void ProfileFormController::HandleNameChanged(const QString& name)
 {
-    profileName = name;
-    ConfirmButton::SetEnabled(formView->ConfirmButton(), !name.isEmpty());
+    // A name of spaces alone is no name, and the server refuses it.
+    profileName = name.trimmed();
+    ConfirmButton::SetEnabled(formView->ConfirmButton(), !profileName.isEmpty());
 }
 
 void ProfileFormController::OpenAvatarPicker()

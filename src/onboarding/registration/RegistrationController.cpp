@@ -36,9 +36,9 @@ void RegistrationController::Initialize(Args args)
 
     BindPasswordEye(view->TogglePassword(), view->PasswordField());
     BindPasswordEye(view->ToggleCopyPassword(), view->CopyPasswordField());
-    for (InputField* field : {view->PasswordField(), view->CopyPasswordField()})
-        field->OnValueChanged.Subscribe(this, &RegistrationController::PasswordValueChanged);
-    PasswordValueChanged();
+    for (InputField* field : {view->EmailField(), view->PasswordField(), view->CopyPasswordField()})
+        field->OnValueChanged.Subscribe(this, &RegistrationController::FieldValueChanged);
+    FieldValueChanged();
 }
 
 void RegistrationController::LinkBehindGate(Button* button, const QString& url)
@@ -48,13 +48,14 @@ void RegistrationController::LinkBehindGate(Button* button, const QString& url)
     });
 }
 
-void RegistrationController::PasswordValueChanged()
+void RegistrationController::FieldValueChanged()
 {
     const QString password = view->PasswordField()->Text();
     const bool isValid =
         password.size() >= MINIMUM_CHARACTERS_IN_PASSWORD && password == view->CopyPasswordField()->Text();
     view->PasswordWarning()->SetActive(!isValid);
-    ConfirmButton::SetEnabled(view->SubmitButton(), isValid);
+    // As on the sign-in form, a press that could only fail is not offered.
+    ConfirmButton::SetEnabled(view->SubmitButton(), isValid && !view->EmailField()->Text().trimmed().isEmpty());
 }
 
 Task<> RegistrationController::SubmitForm(FormFields fields)

@@ -33,7 +33,7 @@ public:
 
 private:
     void LinkBehindGate(Button* button, const QString& url);
-    void PasswordValueChanged();
+    void FieldValueChanged();
     Task<> SubmitForm(FormFields fields);
     void SetButtonsEnabled(bool enabled);
 

@@ -20,6 +20,7 @@ class RegistrationView : public HierarchyBehaviour {
     Q_PROPERTY(Quillby::Button* privacyButton MEMBER privacyButton REQUIRED)
     Q_PROPERTY(Quillby::Button* signInButton MEMBER signInButton REQUIRED)
     Q_PROPERTY(Quillby::Label* title MEMBER title REQUIRED)
+    Q_PROPERTY(Quillby::InputField* emailField MEMBER emailField REQUIRED)
     Q_PROPERTY(Quillby::InputField* passwordField MEMBER passwordField REQUIRED)
     Q_PROPERTY(Quillby::InputField* copyPasswordField MEMBER copyPasswordField REQUIRED)
     Q_PROPERTY(Quillby::ButtonSingleToggleController* togglePassword MEMBER togglePassword REQUIRED)
@@ -35,6 +36,7 @@ public:
     Button* PrivacyButton() const { return privacyButton; }
     Button* SignInButton() const { return signInButton; }
     Label* Title() const { return title; }
+    InputField* EmailField() const { return emailField; }
     InputField* PasswordField() const { return passwordField; }
     InputField* CopyPasswordField() const { return copyPasswordField; }
     ButtonSingleToggleController* TogglePassword() const { return togglePassword; }
@@ -50,6 +52,7 @@ private:
     Button* privacyButton = nullptr;
     Button* signInButton = nullptr;
     Label* title = nullptr;
+    InputField* emailField = nullptr;
     InputField* passwordField = nullptr;
     InputField* copyPasswordField = nullptr;
     ButtonSingleToggleController* togglePassword = nullptr;

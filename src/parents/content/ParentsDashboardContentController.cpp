@@ -97,10 +97,11 @@ void ParentsDashboardContentController::HandleDeleteAllContentModal()
 void ParentsDashboardContentController::HandleModal(const QString& body, Action onConfirm)
 {
     Singleton::Get().Router().OpenModalUnderRoot({
+        .title = Get(Keys::DeleteContentModal::Title),
         .body = body,
-        .buttons = {{Get(Keys::DeleteContentModal::Delete), CoreDefines::Colors::Red, std::move(onConfirm)},
-                    {Get(Keys::DeleteContentModal::Cancel), CoreDefines::Colors::Purple, [] {}}},
-        .hasTitle = false,
+        // In the order of the other dialogs that delete: the way out first, the deed last.
+        .buttons = {{Get(Keys::DeleteContentModal::Cancel), CoreDefines::Colors::Purple, [] {}},
+                    {Get(Keys::DeleteContentModal::Delete), CoreDefines::Colors::Red, std::move(onConfirm)}},
         .sortingOrder = SortingOrders::Dialog + 1,
     });
 }

@@ -5,6 +5,12 @@
 
 namespace Quillby {
 
+void FreePlayContentElement::Awake()
+{
+    // The lock covers the item, and is shown only while the item is locked.
+    lockedIcon->Pointer().OnDown.Subscribe(this, [this] { Q_EMIT refused(); });
+}
+
 void FreePlayContentElement::Initialize(const Args& args)
 {
     iconImage->SetSprite(args.thumbnail);
@@ -28,7 +34,7 @@ Task<> FreePlayContentElement::SetDownloaded(std::shared_ptr<ContentDefinition> 
 {
     const bool isDownloaded = co_await HasDownloadedItem(definition);
     downloadIcon->SetActive(!isDownloaded);
-    tickIcon->SetActive(isDownloaded);
+    savedIcon->SetActive(isDownloaded);
     SetOpacity(!isDownloaded);
 }
 

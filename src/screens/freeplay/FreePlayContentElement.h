@@ -18,7 +18,7 @@ class FreePlayContentElement : public Behaviour {
     Q_PROPERTY(Quillby::Button* button MEMBER button REQUIRED)
     Q_PROPERTY(Quillby::SceneObject* lockedIcon MEMBER lockedIcon REQUIRED)
     Q_PROPERTY(Quillby::SceneObject* downloadIcon MEMBER downloadIcon REQUIRED)
-    Q_PROPERTY(Quillby::SceneObject* tickIcon MEMBER tickIcon REQUIRED)
+    Q_PROPERTY(Quillby::SceneObject* savedIcon MEMBER savedIcon REQUIRED)
     Q_PROPERTY(Quillby::Graphic* background MEMBER background REQUIRED)
     Q_PROPERTY(Quillby::Graphic* fade MEMBER fade REQUIRED)
 
@@ -42,6 +42,13 @@ public:
     /// Has the last word on the fade, so call it after SetLocked.
     Task<> SetDownloaded(std::shared_ptr<ContentDefinition> definition);
 
+Q_SIGNALS:
+    /// A touch began on it while it is locked. The template answers at once, so that no touch goes unnoticed.
+    void refused();
+
+protected:
+    void Awake() override;
+
 private:
     void SetOpacity(bool isDisabled);
 
@@ -50,7 +57,7 @@ private:
     Button* button = nullptr;
     SceneObject* lockedIcon = nullptr;
     SceneObject* downloadIcon = nullptr;
-    SceneObject* tickIcon = nullptr;
+    SceneObject* savedIcon = nullptr;
     Graphic* background = nullptr;
     Graphic* fade = nullptr;
 };

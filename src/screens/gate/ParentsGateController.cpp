@@ -1,5 +1,6 @@
 #include "screens/gate/ParentsGateController.h"
 
+#include "core/localisation/LocalisationDefines.h"
 #include "screens/gate/ParentsGateView.h"
 
 namespace Quillby {
@@ -7,6 +8,8 @@ namespace {
 
 constexpr int GATE_CHANCES = 2;
 constexpr float ACCEPT_DELAY_DURATION = 0.5F;
+// Long enough to read that the gate is closing, and why.
+constexpr float DENY_DELAY_DURATION = 2.5F;
 
 } // namespace
 
@@ -28,6 +31,8 @@ void ParentsGateController::Initialize()
     input->OnSubmit.Subscribe(this, &ParentsGateController::ProcessYear);
     chances = GATE_CHANCES;
     acceptTimer = Timer(ACCEPT_DELAY_DURATION);
+    denyTimer = Timer(DENY_DELAY_DURATION);
+    parentsGateView->Feedback()->SetText({});
     StartGate();
 }
 
@@ -47,11 +52,17 @@ void ParentsGateController::ProcessYear(const QString& year)
         acceptTimer.Start({this, [this] { AcceptedTimerComplete(); }});
         break;
     case ValidationState::Failure:
+        Q_EMIT parentsGateView->answerRefused();
         if (chances > 0) {
-            Q_EMIT parentsGateView->answerRefused();
+            parentsGateView->Feedback()->SetText(LocalisationDefines::Get(Keys::ParentsGateView::TryAgain));
             StartGate();
         } else {
-            OnDenied.Raise();
+            // The last try is told that the gate closes, and then it does.
+            parentsGateView->Feedback()->SetText(LocalisationDefines::Get(Keys::ParentsGateView::Closing));
+            // Not the whole gate, whose template shows a taken-down lock for that.
+            parentsGateView->BirthYearInputField()->SetInteractable(false);
+            parentsGateView->ContinueButton()->SetInteractable(false);
+            denyTimer.Start({this, [this] { OnDenied.Raise(); }});
         }
         break;
     }

@@ -27,11 +27,13 @@ public:
 
     /// Raised a moment after a right answer.
     Event<> OnAccepted;
+    /// Raised at once by the back button, and a moment after the last wrong answer.
     Event<> OnDenied;
 
 private:
     ParentsGateView* parentsGateView = nullptr;
     Timer acceptTimer;
+    Timer denyTimer;
     /// The tries left after the current one.
     int chances = 0;
     int birthYearLength = 4;

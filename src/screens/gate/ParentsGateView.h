@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 
 namespace Quillby {
 
@@ -13,12 +14,15 @@ class ParentsGateView : public Behaviour {
     Q_PROPERTY(Quillby::InputField* birthYearInputField MEMBER birthYearInputField REQUIRED)
     Q_PROPERTY(Quillby::Button* backButton MEMBER backButton REQUIRED)
     Q_PROPERTY(Quillby::Button* continueButton MEMBER continueButton REQUIRED)
+    Q_PROPERTY(Quillby::Label* feedback MEMBER feedback REQUIRED)
 
 public:
     CanvasGroup* GetCanvasGroup() const { return canvasGroup; }
     InputField* BirthYearInputField() const { return birthYearInputField; }
     Button* Back() const { return backButton; }
     Button* ContinueButton() const { return continueButton; }
+    /// Says what became of a wrong answer.
+    Label* Feedback() const { return feedback; }
 
 Q_SIGNALS:
     /// A wrong answer is about to be cleared for another try.
@@ -29,6 +33,7 @@ private:
     InputField* birthYearInputField = nullptr;
     Button* backButton = nullptr;
     Button* continueButton = nullptr;
+    Label* feedback = nullptr;
 };
 
 } // namespace Quillby

@@ -180,10 +180,16 @@ void HomeState::CreateLearnersPopup()
     picker->ConnectToRouter();
 }
 
-void HomeState::ShowNewLearnerPopup()
+void HomeState::ShowNewLearnerPopup(const Action& onBack)
 {
     auto* form = OverwriteChild<AddProfileController>(subState);
-    form->ToggleCloseButton(false);
+    // The first learner cannot be skipped; a further one can.
+    form->ToggleCloseButton(static_cast<bool>(onBack));
+    if (onBack)
+        form->OnBack.Subscribe(this, [this, onBack] {
+            DestroyObjectOf(subState);
+            onBack();
+        });
     form->OnCreated.Subscribe(this, &HomeState::CreateProfileAndContinue);
 }
 
@@ -230,7 +236,12 @@ void HomeState::ShowStartLearningModal(const Profile& profile, size_t courseInde
                    .body = Format(Get(Text::Body), Label::Escape(profile.name), courseTitle),
                    .isReactive = true};
     if (Learners().GetProfilesCount() < AccountDefines::MAX_PROFILE_COUNT)
-        args.buttons.push_back({Get(Text::Cancel), CoreDefines::Colors::Teal, [this] { ShowNewLearnerPopup(); }});
+        args.buttons.push_back({Get(Text::Cancel), CoreDefines::Colors::Teal, [this, courseIndex] {
+                                    ShowNewLearnerPopup([this, courseIndex] {
+                                        if (const auto learner = Learners().ActiveProfile())
+                                            ShowStartLearningModal(*learner, courseIndex);
+                                    });
+                                }});
     args.buttons.push_back({Get(Text::Confirm), CoreDefines::Colors::Purple,
                             [courseIndex] { Singleton::Get().Router().GoToWorld(Catalogue().at(courseIndex)); }});
     ModalController::OpenSelfClosing(Object(), args, this);

@@ -40,7 +40,8 @@ private:
     void UpdateButtons();
 
     void CreateLearnersPopup();
-    void ShowNewLearnerPopup();
+    /// With `onBack`, the form has a close button that runs it.
+    void ShowNewLearnerPopup(const Action& onBack = {});
     Task<> CreateProfileAndContinue(std::shared_ptr<Profile> profile);
     void ShowGradeModal(const std::shared_ptr<Profile>& profile);
     void StartWithCourse(const std::shared_ptr<Profile>& profile, size_t courseIndex);

@@ -21,6 +21,12 @@ void SkipButtonPositionController::HideSkipButton()
     skipButtonAnimation->Play();
 }
 
+bool SkipButtonPositionController::CoversShownPlace(Vector2 point) const
+{
+    const Vector3 shift = targetTransform->Position() - Object()->Position();
+    return Object()->WorldRect().translated(shift.x(), shift.y()).contains(point.toPointF());
+}
+
 void SkipButtonPositionController::Update()
 {
     if (!isShowing || skipButtonAnimation.IsPlaying())

@@ -20,6 +20,8 @@ public:
     /// Does nothing while the button is on screen or on its way there.
     void ShowSkipButton();
     void HideSkipButton();
+    /// Whether a world point lies where the button stands when it is shown, wherever it is now.
+    bool CoversShownPlace(Vector2 point) const;
 
 protected:
     void Awake() override { offScreenPos = Object()->AnchoredPosition(); }

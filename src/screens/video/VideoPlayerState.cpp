@@ -111,15 +111,21 @@ void VideoPlayerState::OnDestroy()
     videoDefinition->Release();
 }
 
-void VideoPlayerState::OnPointerDown()
+void VideoPlayerState::OnPointerDown(const PointerEvent& event)
 {
+    // The button slides away after a while, or is still sliding in; a child who aims at it means to skip all the same.
+    isPressOnSkip = skipButtonPositionController->CoversShownPlace(event.position);
     scrubBarPositionController->ShowScrubBar();
     skipButtonPositionController->ShowSkipButton();
     clickStartTime = Time::Now();
 }
 
-void VideoPlayerState::OnPointerUp()
+void VideoPlayerState::OnPointerUp(const PointerEvent& event)
 {
+    if (std::exchange(isPressOnSkip, false) && skipButtonPositionController->CoversShownPlace(event.position)) {
+        VideoEnded();
+        return;
+    }
     scrubBarPositionController->StartScrubBarHideTimer();
     if (!isPlaying || Time::Now() - clickStartTime >= videoPlayerView->ClickTime())
         return;

@@ -36,8 +36,8 @@ private:
     void CreateView();
     void CreatePlayer();
     void HandleVideoPrepared();
-    void OnPointerDown();
-    void OnPointerUp();
+    void OnPointerDown(const PointerEvent& event);
+    void OnPointerUp(const PointerEvent& event);
     void HandleScrubStarted(int frame);
     void HandleScrubbing(int frame);
     void HandleScrubEnded(int frame);
@@ -62,8 +62,13 @@ private:
     /// From the start of playback to its end, paused or not.
     bool isPlaying = false;
     bool hasEnded = false;
+<<<<<<< HEAD
     /// The player reported that the clip cannot be decoded.
     bool cannotDecode = false;
+=======
+    /// The press began where the skip button stands when shown.
+    bool isPressOnSkip = false;
+>>>>>>> deadends
 };
 
 } // namespace Quillby

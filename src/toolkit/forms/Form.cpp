@@ -101,11 +101,21 @@ void Form::MoveOnFrom(AbstractFormField* field)
     const QList<AbstractFormField*> fields = GetAllFields();
     if (!fields.contains(field))
         return;
-    for (const AbstractFormField* later : fields.sliced(fields.indexOf(field) + 1)) {
-        auto* input = later->Object()->GetComponent<InputField>();
-        if (input && input->Text().isEmpty() && input->ActiveInHierarchy())
-            return input->Select();
-    }
+    const auto selectFirstEmpty = [](const QList<AbstractFormField*>& candidates) {
+        for (const AbstractFormField* candidate : candidates) {
+            auto* input = candidate->Object()->GetComponent<InputField>();
+            if (input && input->Text().isEmpty() && input->ActiveInHierarchy()) {
+                input->Select();
+                return true;
+            }
+        }
+        return false;
+    };
+    if (selectFirstEmpty(fields.sliced(fields.indexOf(field) + 1)))
+        return;
+    // A switched-off button waits for something, most often an earlier field left empty: Enter leads there.
+    if (submitButton && !submitButton->CanInteract() && selectFirstEmpty(fields))
+        return;
     submitButton ? submitButton->Click() : SubmitForm();
 }
 

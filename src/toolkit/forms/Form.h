@@ -20,7 +20,7 @@ public:
 };
 
 /// Validates its fields when it is submitted, and hands them to its listeners when all pass. Enter in a text field
-/// moves on to the next empty one, or else presses the submit button.
+/// moves on to the next empty one, or else presses the submit button; while that button is off, to the first empty one.
 class Form : public Behaviour {
     Q_OBJECT
     QML_ELEMENT

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/DeviceScreen.h"
+#include "engine/scene/Camera.h"
 #include "engine/video/VideoPlayer.h"
 #include "screens/video/VideoPlayerView.h"
 #include "support/BundleServer.h"
@@ -109,6 +110,23 @@ TEST_F(VideoPlayerStateTest, ATapPausesButALongPressOnlyBringsInTheControls)
     EXPECT_TRUE(events.isEmpty());
 }
 
+TEST_F(VideoPlayerStateTest, TheControlsStayWholeOnScreenWhenTheWindowChanges)
+{
+    Open("good");
+    Press({0, 0});
+    Advance(0.5F);
+    for (const QSize size : {QSize{1280, 800}, {1024, 768}}) {
+        Resize(size);
+        Step(2);
+        const Vector2 world = Camera::Size();
+        const QRectF window(-world.x() / 2, -world.y() / 2, world.x(), world.y());
+        for (const SceneObject* control : QList<const SceneObject*>{View().ScrubBar(), View().SkipButton()})
+            EXPECT_TRUE(window.contains(control->WorldRect()))
+                << control->objectName().toStdString() << " at " << size.width();
+    }
+    Release({0, 0});
+}
+
 TEST_F(VideoPlayerStateTest, ScrubbingSeeksKeepsThePauseAndCanFinishTheVideo)
 {
     Open("good");
@@ -142,6 +160,18 @@ TEST_F(VideoPlayerStateTest, SkippingCompletesOnceAndBackDoesNot)
     TapPicture();
     Advance(3);
     EXPECT_EQ(events, QStringList{"playlist"});
+}
+
+TEST_F(VideoPlayerStateTest, APressWhereTheSkipButtonWasSkipsOnceItHasSlidAway)
+{
+    Open("good");
+    const Vector2 skipPlace = CentreOf(View().SkipButton());
+    TapPicture();
+    Advance(4);
+    ASSERT_FALSE(IsOnScreen(View().SkipButton()));
+    EXPECT_TRUE(events.isEmpty());
+    Tap(skipPlace);
+    EXPECT_EQ(events, QStringList{"complete"});
 }
 
 TEST_F(VideoPlayerStateTest, WhatCannotBePlayedGoesBackWithoutCountingAsWatched)

@@ -7,7 +7,8 @@ namespace Quillby {
 void MapButtonElement::Awake()
 {
     button->SetInteractable(unlocked);
-    button->Pointer().OnClick.Subscribe(this, [this] {
+    // On the touch itself rather than its release, so that the answer comes at once.
+    button->Pointer().OnDown.Subscribe(this, [this] {
         if (!unlocked)
             Q_EMIT refused();
     });

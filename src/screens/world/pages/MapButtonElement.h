@@ -23,7 +23,7 @@ public:
 
 Q_SIGNALS:
     void unlockedChanged();
-    /// It was tapped while locked. The template answers, so that no touch goes unnoticed.
+    /// A touch began on it while it is locked. The template answers at once, so that no touch goes unnoticed.
     void refused();
 
 protected:
