@@ -41,7 +41,8 @@ GameScene {
     component Glass: Answer {
         id: glass
 
-        width: 166; height: 244
+        // Wider than its glass, so that the tile of a word as long as "where" keeps its letters at full size.
+        width: 186; height: 244
         tileOffset: 30
         lively: false
         clips: Clip { name: "Tip"; length: 1.2; Motion { target: glass.body; rotation: [0, -14, -8, -16, -12] } }
@@ -53,8 +54,8 @@ GameScene {
         Row {
             id: glasses
 
-            x: 636 - width / 2; y: 306
-            spacing: 2
+            x: 640 - width / 2; y: 306
+            spacing: 0
 
             Glass { art: Qt.resolvedUrl("juice-berry.svg") }
             Glass { art: Qt.resolvedUrl("juice-mango.svg") }

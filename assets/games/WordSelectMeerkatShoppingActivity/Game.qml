@@ -46,20 +46,21 @@ GameScene {
     component Box: Answer {
         property string colour
 
-        width: 164; height: 164
+        // Wide enough for the tile of a word as long as "dream" to keep its letters at full size.
+        width: 198; height: 164
         art: Qt.resolvedUrl("box-" + colour + ".svg")
         tileOffset: 8
         lively: false
     }
 
     Stage {
-        Picture { x: 268; y: 80; width: 740; source: "shelves.svg" }
+        Picture { x: 166; y: 80; width: 852; source: "shelves.svg" }
 
         Grid {
             id: boxes
 
-            x: 298; y: 175
-            columns: 4; columnSpacing: 8; rowSpacing: 46
+            x: 190; y: 175
+            columns: 4; columnSpacing: 4; rowSpacing: 46
 
             Box { colour: "red" }
             Box { colour: "yellow" }
