@@ -36,10 +36,11 @@ Artifact Narrator::Say(const QString& name, const Script& script, Manner manner)
         clip.Append(speech, std::max(0.0, manner.leastSeconds - speech.Length()));
         clip.Save(path);
     };
+    const int version = script.HasSounds() ? Synthesiser::SOUNDS_VERSION : Synthesiser::WORDS_VERSION;
     return workshop.Plan({.label = "the clip " + name,
                           .suffix = "ogg",
-                          .settings = {"speech 1", script.Source(), QString::number(manner.stretch),
-                                       QString::number(manner.leastSeconds)},
+                          .settings = {QString("speech %1").arg(version), script.Source(),
+                                       QString::number(manner.stretch), QString::number(manner.leastSeconds)},
                           .inputs = recording,
                           .make = make});
 }

@@ -68,6 +68,11 @@ std::vector<Synthesiser::Token> Script::Tokens() const
     return tokens;
 }
 
+bool Script::HasSounds() const
+{
+    return std::ranges::any_of(pieces, [](const Piece& piece) { return !piece.sound.isEmpty(); });
+}
+
 QString Script::Text() const
 {
     QStringList words;

@@ -18,6 +18,7 @@ public:
     /// The words without markup, single-spaced.
     QString Text() const;
     std::vector<Synthesiser::Token> Tokens() const;
+    bool HasSounds() const;
 
     /// The speech, with one mark for each word and sound.
     Samples Render(double stretch) const;

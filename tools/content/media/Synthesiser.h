@@ -7,6 +7,10 @@
 /// The synthetic voice. It keeps global state, so call it only inside a workshop job.
 namespace Quillby::Synthesiser {
 
+/// Raised when the way words, or sounds by themselves, are rendered changes, so that only their clips are made anew.
+constexpr int WORDS_VERSION = 1;
+constexpr int SOUNDS_VERSION = 3;
+
 struct Token {
     QString text;
     /// Empty to leave the pronunciation to the voice.
