@@ -29,7 +29,7 @@ Artifact Narrator::Say(const QString& name, const Script& script, Manner manner)
     if (recordingsByName.contains(name))
         recording.push_back(workshop.Import(recordingsByName[name]));
     const auto make = [=](const QString& path) {
-        Samples speech = script.Render(manner.stretch);
+        Samples speech = script.Render(manner.stretch, manner.hertz);
         if (!recording.empty())
             speech = TimedLike(Samples::Load(recording.front().path), speech);
         Samples clip{.rate = speech.rate, .values = {}, .marks = {}};
@@ -37,12 +37,12 @@ Artifact Narrator::Say(const QString& name, const Script& script, Manner manner)
         clip.Save(path);
     };
     const int version = script.HasSounds() ? Synthesiser::SOUNDS_VERSION : Synthesiser::WORDS_VERSION;
-    return workshop.Plan({.label = "the clip " + name,
-                          .suffix = "ogg",
-                          .settings = {QString("speech %1").arg(version), script.Source(),
-                                       QString::number(manner.stretch), QString::number(manner.leastSeconds)},
-                          .inputs = recording,
-                          .make = make});
+    QStringList settings{QString("speech %1").arg(version), script.Source(), QString::number(manner.stretch),
+                         QString::number(manner.leastSeconds)};
+    if (manner.hertz)
+        settings << QString("%1 Hz").arg(*manner.hertz);
+    return workshop.Plan(
+        {.label = "the clip " + name, .suffix = "ogg", .settings = settings, .inputs = recording, .make = make});
 }
 
 } // namespace Quillby

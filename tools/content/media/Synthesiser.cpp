@@ -176,9 +176,9 @@ Samples Buzz()
 
 } // namespace
 
-Samples Say(const std::vector<Token>& tokens, double stretch)
+Samples Say(const std::vector<Token>& tokens, double stretch, std::optional<double> hertz)
 {
-    return SayAt(tokens, stretch);
+    return SayAt(tokens, stretch, hertz);
 }
 
 Samples Isolate(const QStringList& phones)
