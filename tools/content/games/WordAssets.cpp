@@ -11,7 +11,7 @@ namespace Quillby {
 namespace {
 
 /// A word by itself is said slowly on one low note: the voice's own fall blurs its short vowels (pin, pen).
-constexpr Narrator::Manner WORD_MANNER{.stretch = 1.3, .hertz = 100};
+constexpr Narrator::Manner WORD_MANNER{.stretch = 1.2, .hertz = 100};
 
 } // namespace
 
