@@ -85,7 +85,7 @@ TEST_F(ShippedCourses, TeachEveryLetterAndReviewItByEarAndByEye)
     EXPECT_EQ(letters.size(), 26U);
 }
 
-TEST_F(ShippedCourses, HaveBooksWithATimeForEveryWordAndEndInOne)
+TEST_F(ShippedCourses, HaveBooksWithATimeForEveryWordLongEnoughToSeeAndEndInOne)
 {
     for (const CourseDefinition* course : {&alphabet, &reading})
         EXPECT_EQ(course->lessons.back()->orderedPlayableContent.back()->ContentType(), ContentType::Book);
@@ -98,7 +98,10 @@ TEST_F(ShippedCourses, HaveBooksWithATimeForEveryWordAndEndInOne)
             EXPECT_GT(book->pages.size(), 6U);
             for (const PageConfig& page : book->pages) {
                 ASSERT_EQ(std::ssize(page.wordHighlightDelays), page.pageText.split(' ').size());
-                EXPECT_TRUE(std::ranges::is_sorted(page.wordHighlightDelays));
+                // Each word stays lit long enough to be seen.
+                for (size_t i = 1; i < page.wordHighlightDelays.size(); ++i)
+                    EXPECT_GE(page.wordHighlightDelays[i] - page.wordHighlightDelays[i - 1], 0.12F)
+                        << qPrintable(page.pageText);
                 EXPECT_LT(page.wordHighlightDelays.back(), page.pageAudio.Length());
                 EXPECT_TRUE(QFile::exists(':' + page.pageImage.path()));
             }

@@ -3,7 +3,9 @@
 #include "media/Narrator.h"
 
 #include <QDir>
+#include <QMap>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace Quillby {
@@ -77,6 +79,26 @@ TEST_F(WorkshopTest, SpeechIsRepeatableTimedAndReplacedByARecording)
     const Samples replaced = Samples::Load(say("one"));
     EXPECT_NEAR(replaced.Length(), recording.Length(), 0.01);
     EXPECT_NEAR(replaced.marks.back(), 2 * spoken.marks.back(), 0.01);
+}
+
+TEST_F(WorkshopTest, SoundsByThemselvesAreAsLoudAsTheShortVowels)
+{
+    Workshop workshop(folder.filePath("cache"));
+    Narrator narrator(workshop, folder.filePath("recordings"));
+    QMap<QString, Artifact> clips;
+    for (const QString sound : {"ae", "ih", "ah", "p", "t", "k", "s", "f", "l", "v"})
+        clips[sound] = narrator.Say(sound, Script('/' + sound + '/', {}));
+    workshop.Run("test");
+
+    const auto decibels = [](const Samples& sound) { return 20 * std::log10(sound.RootMeanSquare()); };
+    const double vowels = (decibels(Samples::Load(clips["ae"].path)) + decibels(Samples::Load(clips["ih"].path)) +
+                           decibels(Samples::Load(clips["ah"].path))) /
+                          3;
+    for (const auto& [sound, clip] : clips.asKeyValueRange()) {
+        const Samples spoken = Samples::Load(clip.path);
+        EXPECT_NEAR(decibels(spoken), vowels, 6) << qPrintable(sound);
+        EXPECT_GT(spoken.Length(), 0.08) << qPrintable(sound);
+    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@ namespace Quillby {
 namespace {
 
 constexpr Narrator::Manner READING_ALOUD{.stretch = 1.1};
+/// Seconds; a word lit for less is gone before a child's eye reaches it.
+constexpr float LEAST_LIT = 0.13F;
 
 /// A word as the dictionary has it: no punctuation, no "'s", and no capital unless it is "I".
 QString Bare(QString token)
@@ -75,7 +77,14 @@ Bindery::Book Bindery::Plan(const YamlNode& item, const Lesson& lesson) const
 void Bindery::AddTimings(BookConfig& config, const MediaShelf& shelf)
 {
     for (PageConfig& page : config.pages)
-        page.wordHighlightDelays = Samples::LoadMarks(shelf.At(page.pageAudio.Url()).path);
+        page.wordHighlightDelays = Highlights(Samples::LoadMarks(shelf.At(page.pageAudio.Url()).path));
+}
+
+std::vector<float> Bindery::Highlights(std::vector<float> wordStarts)
+{
+    for (size_t i = 1; i < wordStarts.size(); ++i)
+        wordStarts[i] = std::max(wordStarts[i], wordStarts[i - 1] + LEAST_LIT);
+    return wordStarts;
 }
 
 } // namespace Quillby

@@ -22,6 +22,9 @@ public:
     /// The item names the book's file. Throws a Problem for a word that the lesson's child cannot read.
     Book Plan(const YamlNode& item, const Lesson& lesson) const;
     static void AddTimings(BookConfig& config, const MediaShelf& shelf);
+    /// When each word lights up, from when the voice starts it: a short word such as "a" stays lit long enough to
+    /// be seen, and the word after it lights up a little late.
+    static std::vector<float> Highlights(std::vector<float> wordStarts);
 
 private:
     PageConfig PlanPage(const QString& name, const YamlNode& text, const Scene& scene, const Lesson& lesson) const;

@@ -10,7 +10,8 @@ namespace Quillby {
 
 namespace {
 
-constexpr Narrator::Manner WORD_MANNER{.stretch = 1};
+/// A word by itself is said slowly on one low note: the voice's own fall blurs its short vowels (pin, pen).
+constexpr Narrator::Manner WORD_MANNER{.stretch = 1.2, .hertz = 100};
 
 } // namespace
 

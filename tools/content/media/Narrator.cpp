@@ -29,19 +29,20 @@ Artifact Narrator::Say(const QString& name, const Script& script, Manner manner)
     if (recordingsByName.contains(name))
         recording.push_back(workshop.Import(recordingsByName[name]));
     const auto make = [=](const QString& path) {
-        Samples speech = script.Render(manner.stretch);
+        Samples speech = script.Render(manner.stretch, manner.hertz);
         if (!recording.empty())
             speech = TimedLike(Samples::Load(recording.front().path), speech);
         Samples clip{.rate = speech.rate, .values = {}, .marks = {}};
         clip.Append(speech, std::max(0.0, manner.leastSeconds - speech.Length()));
         clip.Save(path);
     };
-    return workshop.Plan({.label = "the clip " + name,
-                          .suffix = "ogg",
-                          .settings = {"speech 1", script.Source(), QString::number(manner.stretch),
-                                       QString::number(manner.leastSeconds)},
-                          .inputs = recording,
-                          .make = make});
+    const int version = script.HasSounds() ? Synthesiser::SOUNDS_VERSION : Synthesiser::WORDS_VERSION;
+    QStringList settings{QString("speech %1").arg(version), script.Source(), QString::number(manner.stretch),
+                         QString::number(manner.leastSeconds)};
+    if (manner.hertz)
+        settings << QString("%1 Hz").arg(*manner.hertz);
+    return workshop.Plan(
+        {.label = "the clip " + name, .suffix = "ogg", .settings = settings, .inputs = recording, .make = make});
 }
 
 } // namespace Quillby

@@ -12,6 +12,8 @@ public:
         double stretch = 1.05;
         /// Silence is added in front until the clip is this long.
         double leastSeconds = 0;
+        /// A pitch in hertz for the whole clip, or none for the voice's own rise and fall.
+        std::optional<double> hertz;
     };
 
     Narrator(Workshop& workshop, const QString& recordings);

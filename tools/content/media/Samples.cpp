@@ -207,6 +207,23 @@ void Samples::Normalise(float peak)
         value *= peak / loudest;
 }
 
+double Samples::RootMeanSquare() const
+{
+    const double power = std::transform_reduce(values.begin(), values.end(), 0.0, std::plus<>(),
+                                               [](float value) { return double(value) * value; });
+    return values.empty() ? 0 : std::sqrt(power / double(values.size()));
+}
+
+void Samples::Level(float rms, float limit)
+{
+    const double level = RootMeanSquare();
+    if (level == 0)
+        return;
+    const auto gain = float(rms / level);
+    for (float& value : values)
+        value = limit * std::tanh(value * gain / limit);
+}
+
 void Samples::TrimSilentEnd()
 {
     while (!values.empty() && std::abs(values.back()) < SILENCE)

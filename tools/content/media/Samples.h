@@ -21,6 +21,7 @@ struct Samples {
     void Save(const QString& path) const;
 
     double Length() const { return double(values.size()) / rate; }
+    double RootMeanSquare() const;
     Samples Slice(double from, double to) const;
     Samples Resampled(int newRate) const;
 
@@ -30,6 +31,8 @@ struct Samples {
     void Resize(double length);
     void Fade(double in, double out);
     void Normalise(float peak);
+    /// Sets the root-mean-square level, rounding off any peak that would pass the limit instead of clipping it.
+    void Level(float rms, float limit);
     void TrimSilentEnd();
 
 private:

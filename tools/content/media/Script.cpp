@@ -68,6 +68,11 @@ std::vector<Synthesiser::Token> Script::Tokens() const
     return tokens;
 }
 
+bool Script::HasSounds() const
+{
+    return std::ranges::any_of(pieces, [](const Piece& piece) { return !piece.sound.isEmpty(); });
+}
+
 QString Script::Text() const
 {
     QStringList words;
@@ -76,11 +81,11 @@ QString Script::Text() const
     return words.join(' ');
 }
 
-Samples Script::Render(double stretch) const
+Samples Script::Render(double stretch, std::optional<double> hertz) const
 {
     Samples speech{.rate = Samples::SPEECH_RATE, .values = {}, .marks = {}};
     for (const Piece& piece : pieces)
-        speech.Append(piece.sound.isEmpty() ? Synthesiser::Say(piece.tokens, stretch)
+        speech.Append(piece.sound.isEmpty() ? Synthesiser::Say(piece.tokens, stretch, hertz)
                                             : Synthesiser::Isolate(piece.sound),
                       piece.pause);
     speech.Resize(speech.Length() + 0.05);

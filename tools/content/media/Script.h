@@ -18,9 +18,10 @@ public:
     /// The words without markup, single-spaced.
     QString Text() const;
     std::vector<Synthesiser::Token> Tokens() const;
+    bool HasSounds() const;
 
     /// The speech, with one mark for each word and sound.
-    Samples Render(double stretch) const;
+    Samples Render(double stretch, std::optional<double> hertz = {}) const;
 
     /// Splits a phone string, and throws a Problem for an unknown phone: the voice itself would accept it silently.
     static QStringList ParsePhones(const QString& text, const Place& place);

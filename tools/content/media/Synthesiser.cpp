@@ -19,6 +19,9 @@ namespace Quillby::Synthesiser {
 namespace {
 
 constexpr float LOUDNESS = 0.8F;
+/// A sound by itself is levelled by its power, so that a short stop is as loud to the ear as a vowel.
+constexpr float SOUND_LEVEL = 0.2F;
+constexpr float SOUND_LIMIT = 0.95F;
 constexpr double EDGE = 0.04;
 
 using Utterance = std::unique_ptr<cst_utterance, decltype(&delete_utterance)>;
@@ -121,11 +124,15 @@ Carrier CarrierFor(const QStringList& phones)
     }
     if (IsOneOf(last, "p t k ch"))
         return {};
-    if (IsOneOf(last, "s sh f th m n ng z zh"))
+    // A sound that can be held is cut from between two vowels, so that no "uh" follows it. Between "uh"s, /l/
+    // keeps their colour.
+    if (last == "l")
+        return {.before = "ih1", .after = "ih1", .stretch = 3.5, .margin = 0.12};
+    if (IsOneOf(last, "s sh f th m n ng z zh v r dh"))
         return {.before = "ah1", .after = "ah1", .stretch = 3.5, .margin = 0.12};
     if (IsOneOf(last, "b d g jh w y"))
         return {.before = {}, .after = "ah1", .stretch = 1.3, .release = 0.13};
-    if (IsOneOf(last, "v l r hh dh"))
+    if (last == "hh")
         return {.before = {}, .after = "ah1", .stretch = 2.2, .release = 0.11};
     if (IsOneOf(last, "ae eh aa ao"))
         return {.before = "hh", .after = "t", .stretch = 2.4};
@@ -169,9 +176,9 @@ Samples Buzz()
 
 } // namespace
 
-Samples Say(const std::vector<Token>& tokens, double stretch)
+Samples Say(const std::vector<Token>& tokens, double stretch, std::optional<double> hertz)
 {
-    return SayAt(tokens, stretch);
+    return SayAt(tokens, stretch, hertz);
 }
 
 Samples Isolate(const QStringList& phones)
@@ -179,8 +186,7 @@ Samples Isolate(const QStringList& phones)
     if (phones.size() > 1 && std::ranges::any_of(phones, Phones::IsVowel))
         return Say({{"sound", phones}}, 1.15);
     Samples sound = phones == QStringList{"z"} ? Buzz() : CutOut(phones);
-    const bool isBreathOnly = Phones::IsOneOf(phones.last(), "p t k ch s sh f th");
-    sound.Normalise(isBreathOnly ? LOUDNESS * 0.65F : LOUDNESS);
+    sound.Level(SOUND_LEVEL, SOUND_LIMIT);
     sound.marks = {0};
     return sound;
 }

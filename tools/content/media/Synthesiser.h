@@ -3,9 +3,14 @@
 #include "media/Samples.h"
 
 #include <QStringList>
+#include <optional>
 
 /// The synthetic voice. It keeps global state, so call it only inside a workshop job.
 namespace Quillby::Synthesiser {
+
+/// Raised when the way words, or sounds by themselves, are rendered changes, so that only their clips are made anew.
+constexpr int WORDS_VERSION = 1;
+constexpr int SOUNDS_VERSION = 3;
 
 struct Token {
     QString text;
@@ -13,8 +18,9 @@ struct Token {
     QStringList phones;
 };
 
-/// A run of words said in one breath, with a mark at the start of each. A stretch above 1 is slower.
-Samples Say(const std::vector<Token>& tokens, double stretch);
+/// A run of words said in one breath, with a mark at the start of each. A stretch above 1 is slower. A pitch in hertz
+/// says them all on that one note, in place of the voice's own rise and fall.
+Samples Say(const std::vector<Token>& tokens, double stretch, std::optional<double> hertz = {});
 
 /// A sound by itself, as a phonics teacher says it: a phone ("s"), a blend ("s t") or a part of a word ("ae t").
 Samples Isolate(const QStringList& phones);
