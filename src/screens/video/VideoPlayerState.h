@@ -62,13 +62,10 @@ private:
     /// From the start of playback to its end, paused or not.
     bool isPlaying = false;
     bool hasEnded = false;
-<<<<<<< HEAD
     /// The player reported that the clip cannot be decoded.
     bool cannotDecode = false;
-=======
     /// The press began where the skip button stands when shown.
     bool isPressOnSkip = false;
->>>>>>> deadends
 };
 
 } // namespace Quillby
