@@ -325,6 +325,30 @@ TEST_F(BackendTest, RefusesABodyOverTheLimitHoweverItIsFramed)
     EXPECT_LT(profiles.body.size(), 4096);
 }
 
+TEST_F(BackendTest, RefusesAHeadOverItsLimitOrALengthGivenTwice)
+{
+    struct Case {
+        QByteArray request;
+        QByteArray statusLine;
+    };
+    const std::vector<Case> cases{
+        // Each line is short, but all of them would take a good deal of memory to keep.
+        {"GET /_ping HTTP/1.1\r\nHost: localhost\r\n" + QByteArray{"X: y\r\n"}.repeated(200'000) + "\r\n",
+         "HTTP/1.1 431"},
+        {"GET /" + QByteArray(100'000, 'x') + " HTTP/1.1\r\nHost: localhost\r\n\r\n", "HTTP/1.1 431"},
+        {"POST /api/v1/users/guests.json HTTP/1.1\r\nHost: localhost\r\nContent-Length: 2\r\n"
+         "Content-Length: 20\r\n\r\n{}",
+         "HTTP/1.1 400"},
+    };
+    for (const Case& refused : cases) {
+        const RawConnection connection{Port()};
+        connection.Send(refused.request);
+        const QByteArray answer = connection.Answer();
+        EXPECT_TRUE(answer.startsWith(refused.statusLine)) << answer.left(40).toStdString();
+        EXPECT_TRUE(answer.contains(R"({"errors":[)")) << answer.left(200).toStdString();
+    }
+}
+
 TEST_F(BackendTest, SlowClientsHoldUpNobodyElse)
 {
     constexpr int SLOW_CLIENTS = 40;
