@@ -88,10 +88,11 @@ void ExplainRefusal(const httplib::Request& request, httplib::Response& response
 {
     static const std::set<std::string> METHODS{"GET", "HEAD", "POST", "PUT", "PATCH", "DELETE"};
     const BoundedServer::Overrun overrun = BoundedServer::RequestOverrun();
-    if (overrun != BoundedServer::Overrun::None)
-        Reply(response, BoundedServer::Refusal(overrun).status, ErrorDocument(BoundedServer::Refusal(overrun)));
-    else if (response.status == 413)
-        Reply(response, 413, ErrorDocument(BoundedServer::Refusal(BoundedServer::Overrun::TooLarge)));
+    // A length over the limit is refused as such, however the rest of the body then arrives.
+    const ApiError refusal =
+        BoundedServer::Refusal(response.status == 413 ? BoundedServer::Overrun::TooLarge : overrun);
+    if (response.status == 413 || overrun != BoundedServer::Overrun::None)
+        Reply(response, refusal.status, ErrorDocument(refusal));
     else if (!request.method.empty() && !METHODS.contains(request.method))
         Reply(response, 405, ErrorDocument({405, "method_not_allowed", "The backend does not take that method."}));
     else if (response.status == 404)
