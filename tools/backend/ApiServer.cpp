@@ -14,6 +14,7 @@
 #include <iostream>
 #include <mutex>
 #include <optional>
+#include <semaphore>
 #include <set>
 
 namespace Quillby::Backend {
@@ -26,6 +27,8 @@ constexpr int CREATED = 201;
 constexpr int NO_CONTENT = 204;
 constexpr int SEE_OTHER = 303;
 constexpr size_t MAX_BODY_BYTES = 8 << 20;
+constexpr size_t LARGE_BODY_BYTES = 64 << 10;
+constexpr int LARGE_BODIES_AT_ONCE = 2;
 constexpr BoundedServer::Limits LIMITS{
     .requestDeadline = std::chrono::seconds{10},
     .pauseLimit = std::chrono::seconds{5},
@@ -42,8 +45,21 @@ class Call {
 public:
     explicit Call(const httplib::Request& request) : request{request}
     {
+        // Parsed, a body can take many times its size, so only a few large ones are parsed at once.
+        static std::counting_semaphore<LARGE_BODIES_AT_ONCE> largeBodies{LARGE_BODIES_AT_ONCE};
+        const bool isLarge = request.body.size() > LARGE_BODY_BYTES;
+        if (isLarge)
+            largeBodies.acquire();
+        const struct Release {
+            bool isHeld;
+            ~Release()
+            {
+                if (isHeld)
+                    largeBodies.release();
+            }
+        } release{isLarge};
         try {
-            body.emplace(Attributes::FromBody(QByteArray::fromStdString(request.body)));
+            body.emplace(Attributes::FromBody(QByteArray::fromRawData(request.body.data(), request.body.size())));
         } catch (const ApiError&) {
             refusal = std::current_exception();
         }
