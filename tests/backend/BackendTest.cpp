@@ -168,6 +168,7 @@ TEST_F(BackendTest, RefusalsCarryThePointerAndCodeOfTheirMessage)
         {"PATCH", "guests/" + ann.id + "/upgrade", registration("bo@example.org", "secret", "secret"),
          "422 /data/id not_guest"},
         {"PATCH", ann.id, {{"oldPassword", "wrong"}, {"password", "secret"}}, at + "old_password invalid"},
+        {"PATCH", ann.id, {{"oldPassword", QString(129, 'x')}, {"password", "secret"}}, at + "old_password invalid"},
         {"DELETE", ann.id, {{"password", "wrong"}}, at + "old_password invalid"},
         {"POST", ann.id + "/profiles", {{"avatar", "avatar_bee"}}, at + "name blank"},
         {"POST", ann.id + "/profiles", {{"name", "Max"}}, at + "avatar blank"},
@@ -215,6 +216,7 @@ TEST_F(BackendTest, HostileRequestsAreRefusedWithAnErrorDocument)
         {"PATCH", learnerPath, Document({{"coursePreference", 1.5}}), at + "coursePreference invalid"},
         {"PATCH", learnerPath, Document({{"avatar", "../../../etc/passwd"}}), at + "avatar invalid"},
         {"PATCH", learnerPath, Document({{"name", QString{"Ki"} + QChar{0} + "t"}}), at + "name invalid"},
+        {"PATCH", learnerPath, R"({"data":{"attributes":{"name":"\ud800"}}})", at + "name invalid"},
         {"PATCH", learnerPath, Document({{"name", QString(65, 'x')}}), at + "name too_long"},
         {"PATCH", learnerPath, Document({{"lastPlayedActivity", QString(129, 'x')}}),
          at + "lastPlayedActivity too_long"},
@@ -321,6 +323,30 @@ TEST_F(BackendTest, RefusesABodyOverTheLimitHoweverItIsFramed)
     const Reply profiles = Call("GET", ann.id + "/profiles", {}, ann.token);
     EXPECT_EQ(profiles["data"][0]["attributes"]["name"], "Kit");
     EXPECT_LT(profiles.body.size(), 4096);
+}
+
+TEST_F(BackendTest, RefusesAHeadOverItsLimitOrALengthGivenTwice)
+{
+    struct Case {
+        QByteArray request;
+        QByteArray statusLine;
+    };
+    const std::vector<Case> cases{
+        // Each line is short, but all of them would take a good deal of memory to keep.
+        {"GET /_ping HTTP/1.1\r\nHost: localhost\r\n" + QByteArray{"X: y\r\n"}.repeated(200'000) + "\r\n",
+         "HTTP/1.1 431"},
+        {"GET /" + QByteArray(100'000, 'x') + " HTTP/1.1\r\nHost: localhost\r\n\r\n", "HTTP/1.1 431"},
+        {"POST /api/v1/users/guests.json HTTP/1.1\r\nHost: localhost\r\nContent-Length: 2\r\n"
+         "Content-Length: 20\r\n\r\n{}",
+         "HTTP/1.1 400"},
+    };
+    for (const Case& refused : cases) {
+        const RawConnection connection{Port()};
+        connection.Send(refused.request);
+        const QByteArray answer = connection.Answer();
+        EXPECT_TRUE(answer.startsWith(refused.statusLine)) << answer.left(40).toStdString();
+        EXPECT_TRUE(answer.contains(R"({"errors":[)")) << answer.left(200).toStdString();
+    }
 }
 
 TEST_F(BackendTest, SlowClientsHoldUpNobodyElse)

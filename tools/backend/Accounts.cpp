@@ -149,7 +149,13 @@ void Accounts::SendResetMail(const Attributes& user)
 
 void Accounts::ChangePassword(const Session& session, const Attributes& user)
 {
-    const QString oldPassword = user.Text("oldPassword", MAX_PASSWORD_LENGTH);
+    // The app finds the old password's message under this name, whatever is wrong with it.
+    QString oldPassword;
+    try {
+        oldPassword = user.Text("oldPassword", MAX_PASSWORD_LENGTH);
+    } catch (const ApiError&) {
+        throw ApiError::Invalid("old_password", "invalid");
+    }
     QString oldHash;
     locked([&] { oldHash = PasswordHash(session.userId); });
     if (!Secrets::MatchesHash(oldPassword, oldHash))

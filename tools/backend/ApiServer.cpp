@@ -10,9 +10,11 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <exception>
 #include <iostream>
 #include <mutex>
 #include <optional>
+#include <semaphore>
 #include <set>
 
 namespace Quillby::Backend {
@@ -25,18 +27,43 @@ constexpr int CREATED = 201;
 constexpr int NO_CONTENT = 204;
 constexpr int SEE_OTHER = 303;
 constexpr size_t MAX_BODY_BYTES = 8 << 20;
+constexpr size_t LARGE_BODY_BYTES = 64 << 10;
+constexpr int LARGE_BODIES_AT_ONCE = 2;
 constexpr BoundedServer::Limits LIMITS{
     .requestDeadline = std::chrono::seconds{10},
     .pauseLimit = std::chrono::seconds{5},
+    .headBytes = 64 << 10,
     .requestBytes = MAX_BODY_BYTES + (64 << 10),
     .connectionsPerPeer = 64,
     .connections = 256,
 };
 
 /// One API request. Its path names the user, the profile and the item, in that order, as far as it goes.
+/// Its body is parsed at once, before any lock is taken, as a large one takes a while; a refusal of it
+/// waits until the handler asks for the body, after the caller has been authorized.
 class Call {
 public:
-    explicit Call(const httplib::Request& request) : request{request} {}
+    explicit Call(const httplib::Request& request) : request{request}
+    {
+        // Parsed, a body can take many times its size, so only a few large ones are parsed at once.
+        static std::counting_semaphore<LARGE_BODIES_AT_ONCE> largeBodies{LARGE_BODIES_AT_ONCE};
+        const bool isLarge = request.body.size() > LARGE_BODY_BYTES;
+        if (isLarge)
+            largeBodies.acquire();
+        const struct Release {
+            bool isHeld;
+            ~Release()
+            {
+                if (isHeld)
+                    largeBodies.release();
+            }
+        } release{isLarge};
+        try {
+            body.emplace(Attributes::FromBody(QByteArray::fromRawData(request.body.data(), request.body.size())));
+        } catch (const ApiError&) {
+            refusal = std::current_exception();
+        }
+    }
 
     bool NamesUser() const { return request.matches.size() > 1; }
     bool NamesProfile() const { return request.matches.size() > 2; }
@@ -51,12 +78,19 @@ public:
         return {.userId = UserId(), .token = header.startsWith(scheme) ? header.mid(scheme.size()) : QString{}};
     }
 
-    Attributes Body() const { return Attributes::FromBody(QByteArray::fromStdString(request.body)); }
+    const Attributes& Body() const
+    {
+        if (refusal)
+            std::rethrow_exception(refusal);
+        return *body;
+    }
 
 private:
     int Id(size_t position) const { return QByteArray::fromStdString(request.matches.str(position)).toInt(); }
 
     const httplib::Request& request;
+    std::optional<Attributes> body;
+    std::exception_ptr refusal;
 };
 
 void Reply(httplib::Response& response, int status, const QJsonObject& document)
@@ -70,10 +104,11 @@ void ExplainRefusal(const httplib::Request& request, httplib::Response& response
 {
     static const std::set<std::string> METHODS{"GET", "HEAD", "POST", "PUT", "PATCH", "DELETE"};
     const BoundedServer::Overrun overrun = BoundedServer::RequestOverrun();
-    if (overrun == BoundedServer::Overrun::TooLarge || response.status == 413)
-        Reply(response, 413, ErrorDocument({413, "too_large", "The request is larger than the backend takes."}));
-    else if (overrun == BoundedServer::Overrun::TooSlow)
-        Reply(response, 408, ErrorDocument({408, "timeout", "The request took too long to arrive."}));
+    // A length over the limit is refused as such, however the rest of the body then arrives.
+    const ApiError refusal =
+        BoundedServer::Refusal(response.status == 413 ? BoundedServer::Overrun::TooLarge : overrun);
+    if (response.status == 413 || overrun != BoundedServer::Overrun::None)
+        Reply(response, refusal.status, ErrorDocument(refusal));
     else if (!request.method.empty() && !METHODS.contains(request.method))
         Reply(response, 405, ErrorDocument({405, "method_not_allowed", "The backend does not take that method."}));
     else if (response.status == 404)
@@ -89,9 +124,12 @@ bool IsJsonApi(const QString& mediaType)
     return mediaType.section(';', 0, 0).trimmed().compare(JSON_API, Qt::CaseInsensitive) == 0;
 }
 
-/// JSON:API gives its media type no parameters, so one that has them names another protocol.
-std::optional<ApiError> RefusedMediaType(const httplib::Request& request)
+/// JSON:API gives its media type no parameters, so one that has them names another protocol. A length
+/// given twice leaves open where the body ends, and so where the next request starts.
+std::optional<ApiError> RefusedFraming(const httplib::Request& request)
 {
+    if (request.get_header_value_count("Content-Length") > 1)
+        return ApiError{400, "malformed", "The request gives its length more than once."};
     const QString contentType = QString::fromStdString(request.get_header_value("Content-Type"));
     if (IsJsonApi(contentType) && contentType.contains(';'))
         return ApiError{415, "unsupported_media_type", "The JSON:API media type takes no parameters."};
@@ -109,9 +147,13 @@ public:
           accounts{database, options.dataFolder + "/mail", [this](const auto& work) { Transaction(work); }}
     {
         http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-            const std::optional<ApiError> refusal = RefusedMediaType(request);
+            const std::optional<ApiError> refusal = RefusedFraming(request);
             if (refusal)
                 Reply(response, refusal->status, ErrorDocument(*refusal));
+            if (refusal && refusal->status == 400) {
+                response.set_header("Connection", "close");
+                BoundedServer::CloseAfterReply();
+            }
             return refusal ? httplib::Server::HandlerResponse::Handled : httplib::Server::HandlerResponse::Unhandled;
         });
         http.set_error_handler(

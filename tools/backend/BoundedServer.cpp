@@ -25,6 +25,7 @@ constexpr milliseconds WRITE_PAUSE_LIMIT{5'000};
 constexpr milliseconds LINGER_LIMIT{1'000};
 
 thread_local BoundedServer::Overrun overrun = BoundedServer::Overrun::None;
+thread_local bool isClosing = false;
 
 bool Await(int socket, short events, milliseconds limit)
 {
@@ -56,10 +57,15 @@ class ConnectionStream : public httplib::Stream {
 public:
     ConnectionStream(int socket, milliseconds pauseLimit) : connection{socket}, pauseLimit{pauseLimit} {}
 
-    void StartRequest(Clock::time_point requestDeadline, size_t requestBytes)
+    void StartRequest(Clock::time_point requestDeadline, size_t headBytes, size_t requestBytes)
     {
         deadline = requestDeadline;
+        headBudget = headBytes;
         budget = requestBytes;
+        isInHead = true;
+        headLineLength = 0;
+        hasAnswered = false;
+        isClosing = false;
         overrun = BoundedServer::Overrun::None;
     }
 
@@ -83,14 +89,18 @@ public:
 
     ssize_t read(char* destination, size_t size) override
     {
-        if (budget == 0) {
-            overrun = BoundedServer::Overrun::TooLarge;
+        if (budget == 0 || (isInHead && headBudget == 0)) {
+            overrun = isInHead ? BoundedServer::Overrun::HeadTooLarge : BoundedServer::Overrun::TooLarge;
             return -1;
         }
         if (unread.empty() && !Fill())
             return -1;
-        const size_t count = std::min({size, unread.size(), budget});
+        const size_t count = std::min({size, unread.size(), budget, isInHead ? headBudget : budget});
         std::memcpy(destination, unread.data(), count);
+        if (isInHead) {
+            headBudget -= count;
+            FollowHead(std::span{destination, count});
+        }
         unread = unread.subspan(count);
         budget -= count;
         return static_cast<ssize_t>(count);
@@ -98,8 +108,12 @@ public:
 
     ssize_t write(const char* source, size_t size) override
     {
+        hasAnswered = true;
         return is_writable() ? send(connection, source, size, MSG_NOSIGNAL) : -1;
     }
+
+    /// Whether anything of an answer to the request at hand has been sent.
+    bool HasAnswered() const { return hasAnswered; }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override { Describe(getpeername, ip, port); }
 
@@ -111,6 +125,19 @@ private:
     milliseconds PauseLimit() const
     {
         return std::min(pauseLimit, std::chrono::duration_cast<milliseconds>(deadline - Clock::now()));
+    }
+
+    /// The head ends with an empty line, with or without its carriage return.
+    void FollowHead(std::span<const char> bytes)
+    {
+        for (const char byte : bytes) {
+            if (byte == '\n') {
+                isInHead = isInHead && headLineLength > 0;
+                headLineLength = 0;
+            } else if (byte != '\r') {
+                ++headLineLength;
+            }
+        }
     }
 
     bool Fill()
@@ -144,6 +171,10 @@ private:
     std::span<char> unread;
     Clock::time_point deadline;
     size_t budget = 0;
+    size_t headBudget = 0;
+    bool isInHead = false;
+    size_t headLineLength = 0;
+    bool hasAnswered = false;
     bool isBroken = false;
 };
 
@@ -178,15 +209,25 @@ private:
     std::condition_variable changed;
 };
 
-void RefuseConnection(ConnectionStream& stream)
+const char* ReasonPhrase(int status)
 {
-    const std::string body =
-        QJsonDocument{ErrorDocument({503, "too_many_connections", "This address holds too many connections."})}
-            .toJson(QJsonDocument::Compact)
-            .toStdString();
+    switch (status) {
+    case 408: return "Request Timeout";
+    case 413: return "Payload Too Large";
+    case 431: return "Request Header Fields Too Large";
+    case 503: return "Service Unavailable";
+    default: return "Bad Request";
+    }
+}
+
+/// For refusals that come before the library has read a request, or where it gives up without a word.
+void Refuse(ConnectionStream& stream, const ApiError& refusal)
+{
+    const std::string body = QJsonDocument{ErrorDocument(refusal)}.toJson(QJsonDocument::Compact).toStdString();
     const std::string reply =
-        "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/vnd.api+json\r\nContent-Length: " +
-        std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+        "HTTP/1.1 " + std::to_string(refusal.status) + ' ' + ReasonPhrase(refusal.status) +
+        "\r\nContent-Type: application/vnd.api+json\r\nContent-Length: " + std::to_string(body.size()) +
+        "\r\nConnection: close\r\n\r\n" + body;
     stream.write(reply.data(), reply.size());
 }
 
@@ -210,6 +251,23 @@ BoundedServer::Overrun BoundedServer::RequestOverrun()
     return overrun;
 }
 
+void BoundedServer::CloseAfterReply()
+{
+    isClosing = true;
+}
+
+ApiError BoundedServer::Refusal(Overrun overrun)
+{
+    switch (overrun) {
+    case Overrun::HeadTooLarge:
+        return {431, "too_large", "The request's header fields are larger than the backend takes."};
+    case Overrun::TooLarge: return {413, "too_large", "The request is larger than the backend takes."};
+    case Overrun::TooSlow: return {408, "timeout", "The request took too long to arrive."};
+    case Overrun::None: break;
+    }
+    return {400, "malformed", "The request is malformed."};
+}
+
 bool BoundedServer::process_and_close_socket(socket_t socket)
 {
     ConnectionStream stream{socket, limits.pauseLimit};
@@ -218,18 +276,20 @@ bool BoundedServer::process_and_close_socket(socket_t socket)
     stream.get_remote_ip_and_port(peer, port);
 
     if (!Admit(peer)) {
-        RefuseConnection(stream);
+        Refuse(stream, {503, "too_many_connections", "This address holds too many connections."});
     } else {
         const milliseconds idleLimit{keep_alive_timeout_sec_ * 1000};
         for (size_t served = 0; served < keep_alive_max_count_ && svr_sock_ != INVALID_SOCKET; ++served) {
             if (served > 0 && !stream.AwaitRequest(idleLimit))
                 break;
-            stream.StartRequest(Clock::now() + limits.requestDeadline, limits.requestBytes);
+            stream.StartRequest(Clock::now() + limits.requestDeadline, limits.headBytes, limits.requestBytes);
             bool closed = false;
             const bool isLast = served + 1 == keep_alive_max_count_;
             // After a request that did not arrive whole, what follows is no request.
-            if (!process_request(stream, isLast, closed, [](httplib::Request&) {}) || closed ||
-                overrun != Overrun::None || stream.IsBroken())
+            const bool isServed = process_request(stream, isLast, closed, [](httplib::Request&) {});
+            if (overrun != Overrun::None && !stream.HasAnswered() && !stream.IsBroken())
+                Refuse(stream, Refusal(overrun));
+            if (!isServed || closed || isClosing || overrun != Overrun::None || stream.IsBroken())
                 break;
         }
         Release(peer);

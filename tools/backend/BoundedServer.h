@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ApiError.h"
+
 #include <httplib.h>
 
 #include <chrono>
@@ -17,14 +19,15 @@ public:
     struct Limits {
         std::chrono::milliseconds requestDeadline;
         std::chrono::milliseconds pauseLimit; ///< Within a request, between two reads.
+        size_t headBytes;                     ///< The request line and the header fields.
         size_t requestBytes;                  ///< Head and body together, chunked framing included.
         int connectionsPerPeer;
         int connections; ///< Further ones wait to be accepted.
     };
 
-    /// Why reading the request at hand was cut short: it outgrew the budget, or it paused too long or
-    /// ran past its deadline.
-    enum class Overrun { None, TooLarge, TooSlow };
+    /// Why reading the request at hand was cut short: its head or the whole outgrew the budget, or it
+    /// paused too long or ran past its deadline.
+    enum class Overrun { None, HeadTooLarge, TooLarge, TooSlow };
 
     explicit BoundedServer(const Limits& limits);
 
@@ -35,6 +38,11 @@ public:
     /// For the request served on the calling thread. The library reports either overrun as a
     /// malformed request, so its error reply asks this.
     static Overrun RequestOverrun();
+    /// Ends the connection once the request served on the calling thread has its reply, as the library
+    /// keeps it open whatever the reply's header says.
+    static void CloseAfterReply();
+    /// The refusal of a request cut short so.
+    static ApiError Refusal(Overrun overrun);
 
 private:
     bool process_and_close_socket(socket_t socket) override;

@@ -3,16 +3,38 @@
 #include <sodium.h>
 
 #include <array>
+#include <semaphore>
 #include <stdexcept>
 
 namespace Quillby::Backend::Secrets {
+namespace {
+
+/// Each hash takes tens of megabytes and all of a core for a while. Any more of them at once would
+/// only crowd out the requests that need neither, and let a flood of sign-ins take the memory.
+constexpr int HASHES_AT_ONCE = 2;
+
+/// Runs `work` once a share of the hashing is free.
+template <typename Work>
+auto Hashing(const Work& work)
+{
+    static std::counting_semaphore<HASHES_AT_ONCE> shares{HASHES_AT_ONCE};
+    shares.acquire();
+    struct Release {
+        ~Release() { shares.release(); }
+    } release;
+    return work();
+}
+
+} // namespace
 
 QString HashPassword(const QString& password)
 {
     const QByteArray bytes = password.toUtf8();
     std::array<char, crypto_pwhash_STRBYTES> hash{};
-    if (crypto_pwhash_str(hash.data(), bytes.constData(), bytes.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    if (Hashing([&] {
+            return crypto_pwhash_str(hash.data(), bytes.constData(), bytes.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                     crypto_pwhash_MEMLIMIT_INTERACTIVE);
+        }) != 0)
         throw std::runtime_error{"Not enough memory to hash a password"};
     return hash.data();
 }
@@ -20,7 +42,8 @@ QString HashPassword(const QString& password)
 bool MatchesHash(const QString& password, const QString& hash)
 {
     const QByteArray bytes = password.toUtf8();
-    return crypto_pwhash_str_verify(hash.toLatin1(), bytes.constData(), bytes.size()) == 0;
+    const QByteArray text = hash.toLatin1();
+    return Hashing([&] { return crypto_pwhash_str_verify(text.constData(), bytes.constData(), bytes.size()); }) == 0;
 }
 
 QString RandomHex(int bytes)

@@ -104,7 +104,8 @@ QString Attributes::Text(const char* name, int maxLength, const QString& fallbac
     if (value.isNull())
         return fallback;
     QString text = value.toString();
-    if (text.contains(QChar{0}))
+    // A lone surrogate, from an escape, has no UTF-8 to be stored as.
+    if (text.contains(QChar{0}) || !text.isValidUtf16())
         throw ApiError::Invalid(name, "invalid");
     if (text.size() > maxLength && CharacterCount(text) > maxLength)
         throw ApiError::Invalid(name, "too_long");
