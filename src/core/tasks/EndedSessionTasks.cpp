@@ -131,7 +131,10 @@ Task<bool> SendOne(int userId)
             co_await HttpRequestExtensions::SendAsync(WithSession(Http::Delete(Endpoint::Session(userId)), *token)));
     else
         Log::Info("The backend no longer knows an ended session, so what only the device had of it is dropped.");
-    Drop(userId);
+    // A sign-out meanwhile has set a later session of the same user aside, with what this one held: that one is
+    // sent in its turn.
+    if (CredentialStorage::Get(TokenKeyOf(userId)) == token)
+        Drop(userId);
     co_return true;
 }
 

@@ -129,6 +129,33 @@ TEST_F(SessionTest, SignedOutOfflineTwiceTheDeviceSendsAllItHeldOnceTheBackendIs
     EXPECT_TRUE(IsScreenFree());
 }
 
+TEST_F(SessionTest, ASignOutWhileAnEarlierSessionIsBeingSentLosesNeither)
+{
+    SignOnAtSchool();
+    const int id = account.UserStore().User()->id;
+    const QString link = backend.SignOnLink("kit", PASSWORD).section('&', 1);
+    backend.GoOffline();
+    Complete("abc_1");
+    EXPECT_FALSE(Run(LogoutRequest::Execute()));
+
+    backend.GoOnline();
+    ASSERT_TRUE(Run(CleverLoginTask::Execute(id, link)));
+    backend.GoOffline();
+    Complete("abc_2");
+    backend.GoOnline();
+    // The first session's records are on their way when the second session ends.
+    const Task<bool> sending = EndedSessionTasks::Send();
+    const Task<bool> signingOut = LogoutRequest::Execute();
+    Run(sending);
+    Run(signingOut);
+
+    Driver::Advance(EndedSessionTasks::RETRY_SECONDS + 1);
+    EXPECT_EQ(backend.Requests("activities.json").size(), 2);
+    EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 2);
+    EXPECT_FALSE(Persistence::Exists(Format("EndedSessions/session_{}.json", id)));
+    EXPECT_TRUE(IsScreenFree());
+}
+
 TEST_F(SessionTest, AFailedReplyIsShownOnlyWhileItsSessionLasts)
 {
     SignUp();
