@@ -156,6 +156,27 @@ TEST_F(SessionTest, ASignOutWhileAnEarlierSessionIsBeingSentLosesNeither)
     EXPECT_TRUE(IsScreenFree());
 }
 
+TEST_F(SessionTest, ThePreviousPupilsUnsentProgressOutlivesTheNextPupilsSignOn)
+{
+    SignOnAtSchool();
+    const int previous = account.UserStore().User()->id;
+    backend.GoOffline();
+    Complete("abc_1");
+    backend.GoOnline();
+
+    const int next = backend.AddSchoolUser("sam", PASSWORD, "Sam");
+    ASSERT_TRUE(Run(CleverLoginTask::Execute(next, backend.SignOnLink("sam", PASSWORD).section('&', 1))));
+    EXPECT_EQ(Learner()->name, "Sam");
+    EXPECT_THAT(Completed(Learner()), IsEmpty());
+
+    Driver::Advance(EndedSessionTasks::RETRY_SECONDS + 1);
+    const QStringList sent = backend.Requests("activities.json");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent.at(0).contains(Format("/users/{}/", previous))) << qPrintable(sent.at(0));
+    EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 1);
+    EXPECT_TRUE(IsScreenFree());
+}
+
 TEST_F(SessionTest, AFailedReplyIsShownOnlyWhileItsSessionLasts)
 {
     SignUp();
