@@ -111,9 +111,12 @@ TEST_F(SessionTest, SignedOutOfflineTwiceTheDeviceSendsAllItHeldOnceTheBackendIs
 {
     SignOnAtSchool();
     const int id = account.UserStore().User()->id;
+    QString earliest;
     for (const char* item : {"abc_1", "abc_2"}) {
         backend.GoOnline();
         ASSERT_TRUE(Run(CleverLoginTask::Execute(id, backend.SignOnLink("kit", PASSWORD).section('&', 1))));
+        if (earliest.isEmpty())
+            earliest = account.UserStore().User()->authenticationToken;
         backend.GoOffline();
         Complete(item);
         EXPECT_FALSE(Run(LogoutRequest::Execute()));
@@ -124,8 +127,11 @@ TEST_F(SessionTest, SignedOutOfflineTwiceTheDeviceSendsAllItHeldOnceTheBackendIs
     backend.GoOnline();
     Driver::Advance(EndedSessionTasks::RETRY_SECONDS + 1);
     EXPECT_EQ(backend.Requests("activities.json").size(), 2);
-    EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 1);
+    // Each session ends on the backend, the earlier one as well.
+    EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 2);
     EXPECT_FALSE(Persistence::Exists(Format("EndedSessions/session_{}.json", id)));
+    EXPECT_FALSE(Run(CleverLoginTask::Execute(id, earliest)));
+    network.DestroyModal();
     EXPECT_TRUE(IsScreenFree());
 }
 
