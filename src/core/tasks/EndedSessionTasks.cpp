@@ -23,6 +23,7 @@ constexpr int UNAUTHORIZED = 401;
 constexpr int FORBIDDEN = 403;
 
 bool isSending = false;
+bool isRetrying = false;
 
 QString FileOf(int userId)
 {
@@ -204,7 +205,12 @@ Task<bool> Send()
 
 Task<> SendWhenOnline(float retrySeconds)
 {
-    while (!co_await Send())
+    // One round of tries at a time: each takes in the sessions set aside since the last.
+    if (std::exchange(isRetrying, true))
+        co_return;
+    const auto done = qScopeGuard([] { isRetrying = false; });
+    // A session set aside as the last try ends is not left without a round.
+    while (!co_await Send() || !KeptUserIds().isEmpty())
         co_await Delay(retrySeconds);
 }
 

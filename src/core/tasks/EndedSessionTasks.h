@@ -22,7 +22,8 @@ void Keep(const User& session, RecordList<Profile> learners);
 /// too while another call is sending. Shows nothing: a failure is logged.
 Task<bool> Send();
 
-/// Sends, and tries again every `retrySeconds` while any session is left, whatever becomes of the screen.
+/// Sends, and tries again every `retrySeconds` while any session is left, whatever becomes of the screen. While one
+/// such round of tries runs, another call adds none.
 Task<> SendWhenOnline(float retrySeconds = RETRY_SECONDS);
 
 } // namespace Quillby::EndedSessionTasks

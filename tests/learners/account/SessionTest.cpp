@@ -135,6 +135,23 @@ TEST_F(SessionTest, SignedOutOfflineTwiceTheDeviceSendsAllItHeldOnceTheBackendIs
     EXPECT_TRUE(IsScreenFree());
 }
 
+TEST_F(SessionTest, OfflineTheSessionsSetAsideAreTriedAgainOnceARound)
+{
+    SignOnAtSchool();
+    const int id = account.UserStore().User()->id;
+    for (int signOut = 0; signOut < 3; ++signOut) {
+        backend.GoOnline();
+        ASSERT_TRUE(Run(CleverLoginTask::Execute(id, backend.SignOnLink("kit", PASSWORD).section('&', 1))));
+        backend.GoOffline();
+        EXPECT_FALSE(Run(LogoutRequest::Execute()));
+    }
+
+    const auto attempts = [&] { return log.Texts().filter("An ended session's request").size(); };
+    const qsizetype before = attempts();
+    Driver::Advance(EndedSessionTasks::RETRY_SECONDS + 1);
+    EXPECT_EQ(attempts() - before, 1);
+}
+
 TEST_F(SessionTest, ASignOutWhileAnEarlierSessionIsBeingSentLosesNeither)
 {
     SignOnAtSchool();
