@@ -171,5 +171,29 @@ TEST_F(SchoolSignIn, ASessionKeptFromAnEarlierStartEndsWhenLeftIdle)
     EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 1);
 }
 
+TEST_F(SchoolSignIn, TheNextPupilsSignOnLinkLeavesTheLastPupilsProgressToReachTheBackend)
+{
+    const QString item = ItemsOf(AbcDefinition::NAME, 1).at(0);
+    EarlierRun([&] {
+        Launch(backend.SignOnLink(SCHOOL_USERNAME, PASSWORD));
+        WaitFor<WorldState>();
+        GoOffline();
+        Driver::Await(AddProgressTask::Execute(std::make_shared<Activity>(item)));
+        FrameLoop::OnPause().Raise(true);
+    });
+
+    backend.AddSchoolUser("kit", PASSWORD, "Kit");
+    Launch(backend.SignOnLink("kit", PASSWORD));
+    WaitFor<WorldState>();
+    EXPECT_EQ(ActiveLearner()->name, "Kit");
+    EXPECT_TRUE(ActiveLearner()->activities.empty());
+
+    Driver::Advance(EndedSessionTasks::RETRY_SECONDS + 1);
+    const QStringList sent = backend.Requests("activities.json");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_FALSE(sent.at(0).contains(Format("/users/{}/", Account().UserStore().User()->id)));
+    EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 1);
+}
+
 } // namespace
 } // namespace Quillby

@@ -21,7 +21,8 @@ namespace Quillby {
 
 /// The services against the real backend, with an empty object where a screen would be.
 ///
-/// Every test also shows that no password or token that it used reached the log or a file.
+/// Every test also shows that no password or token that it used reached the log or a file, and that the e-mail
+/// address did not reach the log.
 class AccountFixture : public testing::Test {
 protected:
     static constexpr auto EMAIL = "ann@example.org";
@@ -38,6 +39,8 @@ protected:
     void TearDown() override
     {
         NoteToken();
+        // The log can be mailed from the device, and the files cannot: only the latter may hold the address.
+        EXPECT_FALSE(log.Texts().join('\n').contains(EMAIL));
         QByteArray written = log.Texts().join('\n').toUtf8();
         for (const QString& folder : {DataFolder::Path(), backend.DataFolder()}) {
             for (QDirIterator files{folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories}; files.hasNext();)

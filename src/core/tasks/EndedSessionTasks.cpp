@@ -23,6 +23,7 @@ constexpr int UNAUTHORIZED = 401;
 constexpr int FORBIDDEN = 403;
 
 bool isSending = false;
+bool isRetrying = false;
 
 QString FileOf(int userId)
 {
@@ -32,6 +33,15 @@ QString FileOf(int userId)
 QString TokenKeyOf(int userId)
 {
     return Format("EndedSessionToken_{0}", userId);
+}
+
+/// The tokens of a user's sessions that have been set aside are held together, the latest first: each session must
+/// be ended on the backend.
+constexpr QChar TOKEN_SEPARATOR = '\n';
+
+QStringList TokensOf(const QString& stored)
+{
+    return stored.split(TOKEN_SEPARATOR, Qt::SkipEmptyParts);
 }
 
 QList<int> KeptUserIds()
@@ -115,23 +125,34 @@ Task<Outcome> SendUnsent(int userId, QString token, RecordList<Profile> kept)
 
 Task<bool> SendOne(int userId)
 {
-    const std::optional<QString> token = CredentialStorage::Get(TokenKeyOf(userId));
+    const std::optional<QString> stored = CredentialStorage::Get(TokenKeyOf(userId));
+    const QStringList tokens = TokensOf(stored.value_or(QString{}));
     const std::optional<RecordList<Profile>> kept = KeptLearners(userId);
     // Without its token or its learners nothing of it can reach the backend any more.
-    if (!token || token->isEmpty() || !kept) {
+    if (tokens.isEmpty() || !kept) {
         Drop(userId);
         co_return true;
     }
 
-    const Outcome outcome = co_await SendUnsent(userId, *token, *kept);
+    // The latest session is the likeliest to be still open.
+    const Outcome outcome = co_await SendUnsent(userId, tokens.first(), *kept);
     if (outcome == Outcome::Failed)
         co_return false;
-    if (outcome == Outcome::Sent)
-        OutcomeOf(
-            co_await HttpRequestExtensions::SendAsync(WithSession(Http::Delete(Endpoint::Session(userId)), *token)));
-    else
+    if (outcome == Outcome::Sent) {
+        for (const QString& token : tokens)
+            OutcomeOf(
+                co_await HttpRequestExtensions::SendAsync(WithSession(Http::Delete(Endpoint::Session(userId)), token)));
+    } else {
         Log::Info("The backend no longer knows an ended session, so what only the device had of it is dropped.");
-    Drop(userId);
+    }
+    // A sign-out meanwhile may have set a later session of the same user aside, with what these held: that one is
+    // sent in its turn, and these are over.
+    QStringList later = TokensOf(CredentialStorage::Get(TokenKeyOf(userId)).value_or(QString{}));
+    later.removeIf([&](const QString& token) { return tokens.contains(token); });
+    if (later.isEmpty())
+        Drop(userId);
+    else
+        CredentialStorage::Set(TokenKeyOf(userId), later.join(TOKEN_SEPARATOR));
     co_return true;
 }
 
@@ -140,8 +161,14 @@ Task<bool> SendOne(int userId)
 void Keep(const User& session, RecordList<Profile> learners)
 {
     Guarded([&] {
+        QStringList tokens{session.authenticationToken};
         // An earlier session of the same user may still be waiting, and what only it held joins this one.
         if (Persistence::Exists(FileOf(session.id))) {
+            for (const QString& earlier :
+                 TokensOf(CredentialStorage::Get(TokenKeyOf(session.id)).value_or(QString{}))) {
+                if (!tokens.contains(earlier))
+                    tokens << earlier;
+            }
             for (const auto& earlier : KeptLearners(session.id).value_or(RecordList<Profile>{})) {
                 const auto same = std::ranges::find_if(learners, [&](const auto& learner) {
                     return AccountManager::IsSameLearnerSinceReset(*earlier, *learner);
@@ -154,7 +181,7 @@ void Keep(const User& session, RecordList<Profile> learners)
         }
         Persistence::CreateDirectories({FOLDER});
         Persistence::Save(learners, FileOf(session.id));
-        if (!CredentialStorage::Set(TokenKeyOf(session.id), session.authenticationToken))
+        if (!CredentialStorage::Set(TokenKeyOf(session.id), tokens.join(TOKEN_SEPARATOR)))
             Drop(session.id);
     });
 }
@@ -178,7 +205,12 @@ Task<bool> Send()
 
 Task<> SendWhenOnline(float retrySeconds)
 {
-    while (!co_await Send())
+    // One round of tries at a time: each takes in the sessions set aside since the last.
+    if (std::exchange(isRetrying, true))
+        co_return;
+    const auto done = qScopeGuard([] { isRetrying = false; });
+    // A session set aside as the last try ends is not left without a round.
+    while (!co_await Send() || !KeptUserIds().isEmpty())
         co_await Delay(retrySeconds);
 }
 

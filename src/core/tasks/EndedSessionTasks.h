@@ -15,14 +15,15 @@ namespace Quillby::EndedSessionTasks {
 inline constexpr float RETRY_SECONDS = 10;
 
 /// Sets the session and its learners aside, in files of their own. The learners take in what an earlier session
-/// of the same user set aside.
+/// of the same user set aside, and that session is ended on the backend with this one.
 void Keep(const User& session, RecordList<Profile> learners);
 
 /// One attempt for every session set aside, those set aside meanwhile included. Yields whether none is left; false
 /// too while another call is sending. Shows nothing: a failure is logged.
 Task<bool> Send();
 
-/// Sends, and tries again every `retrySeconds` while any session is left, whatever becomes of the screen.
+/// Sends, and tries again every `retrySeconds` while any session is left, whatever becomes of the screen. While one
+/// such round of tries runs, another call adds none.
 Task<> SendWhenOnline(float retrySeconds = RETRY_SECONDS);
 
 } // namespace Quillby::EndedSessionTasks

@@ -17,15 +17,33 @@ namespace {
 
 using Session = std::optional<std::shared_ptr<User>>;
 
-/// Fetches the session's learners, and makes the two the device's account.
+/// The stored session and its learners, for the backend to have what only the device holds of them.
+void SetAsideStoredSession()
+{
+    AccountManager& account = Singleton::Get().Account();
+    RecordList<Profile> learners;
+    std::ranges::copy_if(account.ProfileStore().Profiles(), std::back_inserter(learners),
+                         [](const auto& learner) { return learner != nullptr; });
+    EndedSessionTasks::Keep(*account.UserStore().User(), std::move(learners));
+}
+
+/// Fetches the session's learners, and makes the two the device's account. Another user's session that the device
+/// still holds, such as the last pupil's on a shared device, ends as a sign-out would.
 Task<bool> TakeOver(Session session, bool hasInputBlocker)
 {
     if (!session)
         co_return false;
     const auto profiles = co_await GetProfilesTask::Execute(*session, hasInputBlocker);
-    if (profiles)
-        Singleton::Get().Account().HandleLogin(*session, *profiles);
-    co_return profiles.has_value();
+    if (!profiles)
+        co_return false;
+    AccountManager& account = Singleton::Get().Account();
+    const bool replacesAnother = account.HasUser() && account.UserStore().User()->id != (*session)->id;
+    if (replacesAnother)
+        SetAsideStoredSession();
+    account.HandleLogin(*session, *profiles);
+    if (replacesAnother)
+        EndedSessionTasks::SendWhenOnline();
+    co_return true;
 }
 
 Task<bool> SettingSignedInFlag(Task<bool> task)
@@ -109,12 +127,9 @@ Task<bool> ValidateSession(std::shared_ptr<User> user)
 Task<bool> Logout()
 {
     AccountManager& account = Singleton::Get().Account();
-    if (const auto& user = account.UserStore().User()) {
+    if (account.HasUser()) {
         BeginSignOut();
-        RecordList<Profile> learners;
-        std::ranges::copy_if(account.ProfileStore().Profiles(), std::back_inserter(learners),
-                             [](const auto& learner) { return learner != nullptr; });
-        EndedSessionTasks::Keep(*user, std::move(learners));
+        SetAsideStoredSession();
     }
     account.HandleLogout();
     const bool hasEnded = co_await EndedSessionTasks::Send();

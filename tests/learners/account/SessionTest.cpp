@@ -111,9 +111,12 @@ TEST_F(SessionTest, SignedOutOfflineTwiceTheDeviceSendsAllItHeldOnceTheBackendIs
 {
     SignOnAtSchool();
     const int id = account.UserStore().User()->id;
+    QString earliest;
     for (const char* item : {"abc_1", "abc_2"}) {
         backend.GoOnline();
         ASSERT_TRUE(Run(CleverLoginTask::Execute(id, backend.SignOnLink("kit", PASSWORD).section('&', 1))));
+        if (earliest.isEmpty())
+            earliest = account.UserStore().User()->authenticationToken;
         backend.GoOffline();
         Complete(item);
         EXPECT_FALSE(Run(LogoutRequest::Execute()));
@@ -124,8 +127,76 @@ TEST_F(SessionTest, SignedOutOfflineTwiceTheDeviceSendsAllItHeldOnceTheBackendIs
     backend.GoOnline();
     Driver::Advance(EndedSessionTasks::RETRY_SECONDS + 1);
     EXPECT_EQ(backend.Requests("activities.json").size(), 2);
-    EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 1);
+    // Each session ends on the backend, the earlier one as well.
+    EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 2);
     EXPECT_FALSE(Persistence::Exists(Format("EndedSessions/session_{}.json", id)));
+    EXPECT_FALSE(Run(CleverLoginTask::Execute(id, earliest)));
+    network.DestroyModal();
+    EXPECT_TRUE(IsScreenFree());
+}
+
+TEST_F(SessionTest, OfflineTheSessionsSetAsideAreTriedAgainOnceARound)
+{
+    SignOnAtSchool();
+    const int id = account.UserStore().User()->id;
+    for (int signOut = 0; signOut < 3; ++signOut) {
+        backend.GoOnline();
+        ASSERT_TRUE(Run(CleverLoginTask::Execute(id, backend.SignOnLink("kit", PASSWORD).section('&', 1))));
+        backend.GoOffline();
+        EXPECT_FALSE(Run(LogoutRequest::Execute()));
+    }
+
+    const auto attempts = [&] { return log.Texts().filter("An ended session's request").size(); };
+    const qsizetype before = attempts();
+    Driver::Advance(EndedSessionTasks::RETRY_SECONDS + 1);
+    EXPECT_EQ(attempts() - before, 1);
+}
+
+TEST_F(SessionTest, ASignOutWhileAnEarlierSessionIsBeingSentLosesNeither)
+{
+    SignOnAtSchool();
+    const int id = account.UserStore().User()->id;
+    const QString link = backend.SignOnLink("kit", PASSWORD).section('&', 1);
+    backend.GoOffline();
+    Complete("abc_1");
+    EXPECT_FALSE(Run(LogoutRequest::Execute()));
+
+    backend.GoOnline();
+    ASSERT_TRUE(Run(CleverLoginTask::Execute(id, link)));
+    backend.GoOffline();
+    Complete("abc_2");
+    backend.GoOnline();
+    // The first session's records are on their way when the second session ends.
+    const Task<bool> sending = EndedSessionTasks::Send();
+    const Task<bool> signingOut = LogoutRequest::Execute();
+    Run(sending);
+    Run(signingOut);
+
+    Driver::Advance(EndedSessionTasks::RETRY_SECONDS + 1);
+    EXPECT_EQ(backend.Requests("activities.json").size(), 2);
+    EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 2);
+    EXPECT_FALSE(Persistence::Exists(Format("EndedSessions/session_{}.json", id)));
+    EXPECT_TRUE(IsScreenFree());
+}
+
+TEST_F(SessionTest, ThePreviousPupilsUnsentProgressOutlivesTheNextPupilsSignOn)
+{
+    SignOnAtSchool();
+    const int previous = account.UserStore().User()->id;
+    backend.GoOffline();
+    Complete("abc_1");
+    backend.GoOnline();
+
+    const int next = backend.AddSchoolUser("sam", PASSWORD, "Sam");
+    ASSERT_TRUE(Run(CleverLoginTask::Execute(next, backend.SignOnLink("sam", PASSWORD).section('&', 1))));
+    EXPECT_EQ(Learner()->name, "Sam");
+    EXPECT_THAT(Completed(Learner()), IsEmpty());
+
+    Driver::Advance(EndedSessionTasks::RETRY_SECONDS + 1);
+    const QStringList sent = backend.Requests("activities.json");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent.at(0).contains(Format("/users/{}/", previous))) << qPrintable(sent.at(0));
+    EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 1);
     EXPECT_TRUE(IsScreenFree());
 }
 
