@@ -108,6 +108,13 @@ Task<> OpenItem(Session::Item item)
     });
 }
 
+/// The tour is for a device that nobody has signed in on.
+Task<> ShowWelcome()
+{
+    co_await LogoutRequest::Execute();
+    co_await Show([] { Singleton::Get().Router().GoToOnboarding(); });
+}
+
 /// Shows the screen and records the processor, in percent of a core, that it takes while nothing touches it.
 /// QUILLBY_BENCH_SCREEN keeps to the screens whose names contain it.
 Task<> MeasureAtRest(QString screen, std::function<Task<>()> show)
@@ -161,11 +168,7 @@ Task<> WatchScreensAtRest()
                                [&] { router.GoToFreePlay(Session::CoursesWithMaps(), tab); });
     }
     co_await MeasureScreen("grown-ups' dashboard", [&] { router.GoToParents(DashboardSubStates::Home); });
-    // The tour is for a device that nobody has signed in on.
-    co_await MeasureAtRest("welcome carousel", [&]() -> Task<> {
-        co_await LogoutRequest::Execute();
-        co_await Show([&] { router.GoToOnboarding(); });
-    });
+    co_await MeasureAtRest("welcome carousel", ShowWelcome);
     QCoreApplication::exit();
 }
 
