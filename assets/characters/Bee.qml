@@ -15,7 +15,7 @@ Character {
             Motion { bones: "wingBack"; rotation: [-14, 10, -14]; cycles: 9 }
         },
         Clip {
-            name: "Fly"; length: 0.6; loop: true
+            name: "Fly"; length: 0.6; loop: true; frameRate: 30
             Motion { bones: "root"; rotation: [7, 10, 7] }
             Motion { bones: ["legBack", "legFront", "armFront"]; rotation: [26, 36, 26] }
             Motion { bones: "feelers"; rotation: [-8, -12, -8] }

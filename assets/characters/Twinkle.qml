@@ -6,5 +6,5 @@ Particles {
     shape: Particles.Glint
     colors: ["#ffffff", "#ffe680"]
     playOnShow: true
-    count: 2; rate: 5; life: 1.1; size: 40; speed: 24; spin: 40
+    count: 2; rate: 5; life: 1.1; size: 40; speed: 24; spin: 40; frameRate: 15
 }

@@ -44,7 +44,7 @@ using Readings = QHash<QString, QList<Reading>>;
 
 const std::vector<Scenario> SCENARIOS{
     {"start", Scenarios::Start, 5}, {"still", Scenarios::Still},       {"maps", Scenarios::Maps},
-    {"games", Scenarios::Games},    {"marathon", Scenarios::Marathon},
+    {"games", Scenarios::Games},    {"marathon", Scenarios::Marathon}, {"rest", Scenarios::Rest},
 };
 
 const std::vector<Row> ROWS{
@@ -56,6 +56,7 @@ const std::vector<Row> ROWS{
     {"frame-map", {"maps"}, "drawn frame, map, 95th percentile", 0.95, 16, "ms"},
     {"frame-game", {"games"}, "drawn frame, games, 95th percentile", 0.95, 16, "ms"},
     {"still", {"still"}, "processor on a still screen", 1, 1, "%"},
+    {"rest", {"rest"}, "processor on a screen at rest, largest", 1, 1.5, "%"},
     {"memory-first", {"start"}, "resident at the first screen", 0.5, 80, "MiB"},
     {"memory-game", {"games"}, "resident in a game, largest", 1, 120, "MiB"},
     {"growth", {"marathon"}, "growth over 200 items", 1, 5, "MiB"},

@@ -1,13 +1,21 @@
 #include "Meter.h"
 #include "Scenarios.h"
+#include "Session.h"
 #include "app/StartupScene.h"
+#include "content/ContentManager.h"
+#include "content/downloads/DownloadContent.h"
+#include "content/downloads/DownloadTasks.h"
 #include "core/loading/LoadingView.h"
 #include "core/router/Router.h"
 #include "core/startup/BootstrapView.h"
 #include "core/startup/Singleton.h"
+#include "core/tasks/SessionTasks.h"
 #include "engine/Engine.h"
 #include "engine/async/Waits.h"
+#include "screens/book/BookState.h"
+#include "screens/world/WorldController.h"
 #include "support/Driver.h"
+#include "support/pupil/Sight.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>
@@ -17,6 +25,24 @@ namespace {
 
 constexpr float SETTLING_SECONDS = 1.5F;
 constexpr float STILL_SECONDS = 4;
+/// As long as a child's attention is elsewhere, after what a screen does as it opens.
+constexpr float REST_SETTLING_SECONDS = 4;
+constexpr float REST_SECONDS = 10;
+
+/// A game of each kind of loop, by its template or a variant of it.
+const QStringList GAMES_AT_REST{
+    "ListenUpActivity",
+    "UnscrambleActivity",
+    "SlideSoundSortingActivity",
+    "LetterSelectTortoiseFruitActivity",
+    "KnockoutBirdEggsActivity",
+    "WordSearchActivity",
+    "BoardBurstActivity",
+    "SlideBirdFruitActivity",
+    "WordSelectAntBranchActivity",
+    "WordTumblerCrocPotActivity",
+    "HearAndSpellActivity",
+};
 
 double SinceLaunch()
 {
@@ -53,6 +79,99 @@ Task<> WatchStillScreen()
     QCoreApplication::exit();
 }
 
+Task<> Show(std::function<void()> navigation)
+{
+    const QPointer<Behaviour> old = Singleton::Get().Router().State();
+    navigation();
+    co_await WaitUntil(Owner::App(), [old] { return Singleton::Get().Router().State() != old; });
+    co_await WaitUntil(Owner::App(), [] { return !Driver::Find<LoadingView>(); });
+}
+
+/// Opens the item from its course's map and waits until it asks for a touch.
+Task<> OpenItem(Session::Item item)
+{
+    ContentManager& content = Singleton::Get().Content();
+    const auto [lesson, _] = content.GetLessonAndActivityByIdentifier(item->identifier).value();
+    if (!co_await DownloadOperationProvidersTask::Execute(DownloadLessonContent::GetLessonDefinitions(*lesson)))
+        throw std::runtime_error("Cannot download " + item->identifier.toStdString());
+    co_await WaitUntil(Owner::App(), [] { return !Driver::Find<LoadingView>(); });
+    const auto courses = Session::CoursesWithMaps();
+    const auto course = *std::ranges::find_if(
+        courses, [&](const auto& each) { return std::ranges::find(each->lessons, lesson) != each->lessons.end(); });
+    co_await Show([course] { Singleton::Get().Router().GoToWorld(course); });
+    co_await WaitUntil(Owner::App(), [] { return Driver::Find<WorldController>() != nullptr; });
+    Driver::Find<WorldController>()->OnPageContentClicked.Raise(lesson, item);
+    const bool isGame = item->ContentType() == ContentType::Activity;
+    co_await WaitUntil(Owner::App(), [isGame] {
+        return !Driver::Find<LoadingView>() &&
+               (isGame ? !Sight::Choices().isEmpty() : Driver::Find<BookState>() != nullptr);
+    });
+}
+
+/// The tour is for a device that nobody has signed in on.
+Task<> ShowWelcome()
+{
+    co_await LogoutRequest::Execute();
+    co_await Show([] { Singleton::Get().Router().GoToOnboarding(); });
+}
+
+/// Shows the screen and records the processor, in percent of a core, that it takes while nothing touches it.
+/// QUILLBY_BENCH_SCREEN keeps to the screens whose names contain it.
+Task<> MeasureAtRest(QString screen, std::function<Task<>()> show)
+{
+    if (!screen.contains(qEnvironmentVariable("QUILLBY_BENCH_SCREEN")))
+        co_return;
+    co_await show();
+    co_await WaitForSeconds(REST_SETTLING_SECONDS);
+    Driver::Screenshot("rest " + screen);
+    const double work = Meter::WorkMilliseconds();
+    const double wall = Meter::WallMilliseconds();
+    co_await WaitForSeconds(REST_SECONDS);
+    Meter::Record("rest", 100 * (Meter::WorkMilliseconds() - work) / (Meter::WallMilliseconds() - wall), screen);
+}
+
+Task<> MeasureScreen(QString screen, std::function<void()> navigation)
+{
+    co_await MeasureAtRest(screen, [navigation] { return Show(navigation); });
+}
+
+Task<> MeasureItem(QString screen, Session::Item item)
+{
+    co_await MeasureAtRest(screen, [item] { return OpenItem(item); });
+}
+
+Task<> WatchScreensAtRest()
+{
+    co_await WaitForFirstScreen();
+    Router& router = Singleton::Get().Router();
+    co_await MeasureScreen("home-or-school choice", [&] { router.GoToEnvironmentSelect(); });
+    co_await MeasureScreen("learner picker", [&] { router.GoToHomeWithOverview(); });
+    co_await MeasureScreen("home", [&] { router.GoToHome(); });
+    for (const auto& course : Session::CoursesWithMaps())
+        co_await MeasureScreen("map of " + course->name, [&] { router.GoToWorld(course); });
+    const ContentList items = Session::Items();
+    for (const QString& game : GAMES_AT_REST) {
+        const auto item = std::ranges::find_if(items, [&](const Session::Item& each) {
+            const auto activity = std::dynamic_pointer_cast<ActivityDefinition>(each);
+            return activity && activity->TemplateKey().startsWith(game);
+        });
+        if (item == items.end())
+            throw std::runtime_error("No game " + game.toStdString());
+        co_await MeasureItem(game, *item);
+    }
+    co_await MeasureItem("a book", *std::ranges::find(items, ContentType::Book, &ContentDefinition::ContentType));
+    for (const auto& [tab, name] : {std::pair{FreePlayTab::Games, "games"},
+                                    {FreePlayTab::Music, "music"},
+                                    {FreePlayTab::Book, "books"},
+                                    {FreePlayTab::Rewards, "rewards"}}) {
+        co_await MeasureScreen(QString("free play, ") + name,
+                               [&] { router.GoToFreePlay(Session::CoursesWithMaps(), tab); });
+    }
+    co_await MeasureScreen("grown-ups' dashboard", [&] { router.GoToParents(DashboardSubStates::Home); });
+    co_await MeasureAtRest("welcome carousel", ShowWelcome);
+    QCoreApplication::exit();
+}
+
 } // namespace
 
 void Start()
@@ -63,6 +182,13 @@ void Start()
         Qt::SingleShotConnection);
     CreateStartupScene();
     WatchStart();
+    Engine::Instance().Run();
+}
+
+void Rest()
+{
+    CreateStartupScene();
+    WatchScreensAtRest();
     Engine::Instance().Run();
 }
 

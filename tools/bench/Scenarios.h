@@ -14,6 +14,8 @@ inline constexpr auto LAUNCHED_AT = "QUILLBY_BENCH_LAUNCHED_AT";
 void Start();
 /// The sign-in form, left alone.
 void Still();
+/// Each screen that a child may leave open, left alone.
+void Rest();
 
 // On the manual clock
 

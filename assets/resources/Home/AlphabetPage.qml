@@ -48,7 +48,7 @@ HomePage {
         y: root.ground - 330
 
         ClipAnimator {
-            Clip { name: "Idle"; length: 7; loop: true; frameRate: 30; Motion { x: [0, 36, 0, -14, 0] } Motion { y: [0, -22, 0, 18, 0]; cycles: 2 } }
+            Clip { name: "Idle"; length: 7; loop: true; frameRate: 15; Motion { x: [0, 36, 0, -14, 0] } Motion { y: [0, -22, 0, 18, 0]; cycles: 2 } }
         }
         Bee {
             height: 110

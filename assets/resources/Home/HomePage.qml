@@ -74,7 +74,7 @@ SceneObject {
         ClipAnimator {
             id: animator
 
-            Clip { name: "Idle"; length: 1.8; loop: true; frameRate: 20; Motion { target: play; scale: [1, 1.07, 1] } }
+            Clip { name: "Idle"; length: 1.8; loop: true; frameRate: 15; Motion { target: play; scale: [1, 1.07, 1] } }
             Clip { name: "Pulse"; length: 1.4; Motion { target: board; scale: [1, 1.07, 1]; cycles: 2; origin: Qt.point(0.5, 1) } }
             Clip { name: "Enter"; triggers: ["Unlock"]; layer: 1; length: 1.1; Motion { target: tiles; y: [-70, 0, -20, 0]; opacity: [0, 1, 1, 1] } }
             Clip {

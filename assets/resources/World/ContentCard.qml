@@ -85,7 +85,7 @@ Pressable {
                 Motion { x: [0, 40]; opacity: [1, 0] }
             }
             Clip {
-                name: "Ready"; when: "contentUnlocked"; layer: 1; length: 2.6; loop: true; scatter: true; frameRate: 20
+                name: "Ready"; when: "contentUnlocked"; layer: 1; length: 2.6; loop: true; scatter: true; frameRate: 15
                 Motion { target: card; y: [0, -5, 0] }
             }
             ShakeClip { layer: 2 }

@@ -78,7 +78,7 @@ Pressable {
             Motion { target: head; x: [0, 3, 0, -3, 0] }
         }
         Clip {
-            name: "Turn"; when: "lessonActive"; layer: 2; length: 2.4; loop: true; frameRate: 20
+            name: "Turn"; when: "lessonActive"; layer: 2; length: 2.4; loop: true; frameRate: 15
             Motion { target: petals; rotation: [0, 9, 0, -9, 0] }
         }
         ShakeClip { target: head }

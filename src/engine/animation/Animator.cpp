@@ -10,18 +10,6 @@
 
 namespace Quillby {
 
-namespace {
-
-/// Counted on the shared clock, so that all the slow clips on a screen repaint in the same frames.
-bool IsPoseDue(const Clip& clip)
-{
-    const double now = Time::Now();
-    return clip.frameRate <= 0 ||
-           std::floor(now * clip.frameRate) != std::floor((now - Time::DeltaTime()) * clip.frameRate);
-}
-
-} // namespace
-
 QQmlListProperty<Clip> Animator::ClipList()
 {
     using List = QQmlListProperty<Clip>;
@@ -300,7 +288,7 @@ void Animator::Advance(int layerIndex, float deltaTime)
     const bool wraps = clip->loop && clip->length > 0 && (after >= clip->length || after < 0);
     const bool ends = wraps || (!clip->loop && after >= clip->length);
     playback.time = wraps ? after - std::floor(after / clip->length) * clip->length : std::min(after, clip->length);
-    isPoseStale |= (ends && !wraps) || (after != before && IsPoseDue(*clip));
+    isPoseStale |= (ends && !wraps) || (after != before && Time::IsFrameDue(clip->frameRate));
 
     auto events = clip->Parts<ClipEvent>();
     std::ranges::sort(events, {}, &ClipEvent::Moment);

@@ -100,7 +100,8 @@ void Particles::Step()
         particle.age += deltaTime;
     }
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.life; });
-    update();
+    if (!IsPlaying() || Time::IsFrameDue(frameRate))
+        update();
     if (!IsPlaying())
         FrameLoop::On(FrameLoop::Phase::Animate).Unsubscribe(this);
 }

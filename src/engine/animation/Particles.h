@@ -34,6 +34,9 @@ class Particles : public SceneObject {
     Q_PROPERTY(float spread MEMBER spread)
     Q_PROPERTY(float gravity MEMBER gravity)
     Q_PROPERTY(float drag MEMBER drag)
+    /// How many times a second it is drawn, or 0 for every frame. An effect that lasts should have one, as every
+    /// drawing is a repaint of its area.
+    Q_PROPERTY(float frameRate MEMBER frameRate)
 
 public:
     enum Shape { Dot, Paper, Star, Glint, Heart };
@@ -82,6 +85,7 @@ private:
     float spread = 360;
     float gravity = 0;
     float drag = 0;
+    float frameRate = 0;
 
     std::vector<Particle> particles;
     bool isEmitting = false;

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 
 #include <array>
+#include <cmath>
 
 namespace Quillby {
 namespace {
@@ -63,6 +64,17 @@ float Time::TimeScale()
 void Time::SetTimeScale(float scale)
 {
     TheLoop().scale = std::max(scale, 0.0F);
+}
+
+bool Time::IsFrameDue(float framesPerSecond)
+{
+    constexpr double GRID = 30;
+    if (framesPerSecond <= 0)
+        return true;
+    const auto frameAt = [rate = static_cast<double>(framesPerSecond)](double time) {
+        return rate > GRID ? std::floor(time * rate) : std::floor(std::floor(time * GRID) * rate / GRID);
+    };
+    return frameAt(Now()) != frameAt(Now() - DeltaTime());
 }
 
 Event<>& FrameLoop::On(Phase phase)

@@ -22,6 +22,9 @@ double UnscaledNow();
 qint64 FrameCount();
 float TimeScale();
 void SetTimeScale(float scale);
+/// Whether motion shown at `framesPerSecond` shows a new frame in this one; always for 0. Rates of up to 30 are counted
+/// on one grid of 30 frames a second, so that all the slow motion on a screen repaints in the same frames.
+bool IsFrameDue(float framesPerSecond);
 
 } // namespace Time
 

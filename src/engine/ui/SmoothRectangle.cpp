@@ -13,6 +13,8 @@ namespace {
 constexpr int MARGIN = 1;
 /// A larger rectangle, such as a panel, is painted afresh at every frame rather than kept, which would cost memory.
 constexpr qreal MOST_KEPT_PIXELS = 512 * 512;
+/// How much larger than it shows a rectangle whose scale is changing is drawn, so that one image serves it for a while.
+constexpr qreal SCALED_MARGIN = 1.1;
 /// Rectangles are cheap to draw again, so few are kept that nothing shows.
 constexpr qsizetype SWEEP_AFTER_BYTES = qsizetype{1} << 20;
 
@@ -42,24 +44,26 @@ public:
         const QTransform toWindow = matrix()->toTransform();
         const QTransform linear = SoftwarePainter::LinearPart(toWindow);
         // One that is being turned is kept at its scale, and turned as it is drawn.
-        const QTransform kept =
-            steadiness.Holds(toWindow)
-                ? linear
-                : QTransform::fromScale(std::hypot(linear.m11(), linear.m12()), std::hypot(linear.m21(), linear.m22()));
-        const QRectF area = kept.mapRect(bounds);
-        if (!toWindow.isAffine() || area.isEmpty() || area.width() * area.height() > MOST_KEPT_PIXELS) {
+        const bool isSteady = steadiness.Holds(toWindow);
+        const QTransform kept = isSteady ? linear
+                                         : QTransform::fromScale(std::hypot(linear.m11(), linear.m12()),
+                                                                 std::hypot(linear.m21(), linear.m22()));
+        if (!toWindow.isAffine() || kept.mapRect(bounds).isEmpty() ||
+            kept.mapRect(bounds).width() * kept.mapRect(bounds).height() > MOST_KEPT_PIXELS) {
             image = {};
             painter->setTransform(toWindow);
             Paint(*painter);
             return;
         }
-        if (image.isNull() || !SoftwarePainter::IsNear(kept, drawnWith)) {
-            image = Image(kept, area);
-            drawnWith = kept;
+        // One that grows and shrinks, as a button that beckons does, is drawn a little larger once and sampled down.
+        if (image.isNull() || (isSteady ? !SoftwarePainter::IsNear(kept, drawnWith) : !Covers(kept))) {
+            drawnWith = isSteady ? kept : kept * QTransform::fromScale(SCALED_MARGIN, SCALED_MARGIN);
+            image = Image(drawnWith, drawnWith.mapRect(bounds));
         }
+        const QRectF area = drawnWith.mapRect(bounds);
         const QTransform fromImage =
-            QTransform::fromTranslate(area.x() - MARGIN, area.y() - MARGIN) * kept.inverted() * toWindow;
-        if (kept == linear) {
+            QTransform::fromTranslate(area.x() - MARGIN, area.y() - MARGIN) * drawnWith.inverted() * toWindow;
+        if (drawnWith == linear) {
             SoftwarePainter::Copy(*painter, *state->clipRegion(),
                                   QPoint(qRound(fromImage.dx()), qRound(fromImage.dy())), image, image.rect());
             return;
@@ -110,6 +114,16 @@ private:
             });
         cache.Add(wanted, drawn);
         return drawn;
+    }
+
+    /// Whether the image, drawn for a scale that is changing, can be sampled down to `kept`.
+    bool Covers(const QTransform& kept) const
+    {
+        const auto covers = [](qreal drawn, qreal wanted) {
+            return drawn >= wanted && drawn <= wanted * SCALED_MARGIN * SCALED_MARGIN;
+        };
+        return drawnWith.type() <= QTransform::TxScale && covers(drawnWith.m11(), kept.m11()) &&
+               covers(drawnWith.m22(), kept.m22());
     }
 
     QRectF bounds;

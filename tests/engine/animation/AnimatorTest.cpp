@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/async/FrameLoop.h"
 
 #include "support/Driver.h"
 #include "support/LogRecorder.h"
@@ -131,6 +132,38 @@ TEST_F(AnimatorTest, ALaterClipReplacesItsNamesakeAndAHiddenAnimatorWaits)
     EXPECT_EQ(animator->CurrentClip(), "Hop");
     Advance(0.2F);
     EXPECT_EQ(animator->CurrentClip(), "");
+}
+
+TEST_F(AnimatorTest, SlowClipsMoveAtTheirOwnRatesInTheFramesOfOneGrid)
+{
+    // Neither rate divides the other, so the two clips would repaint in different frames if each kept its own count.
+    QList<SceneObject*> boxes;
+    for (const int rate : {15, 20}) {
+        Author(QString(R"(Clip { name: "Idle"; loop: true; length: 2; frameRate: %1; Motion { x: [0, 100] } })")
+                   .arg(rate));
+        boxes << box;
+    }
+    Advance(0.25F);
+    QList<QList<qint64>> moves(boxes.size());
+    QList<qreal> last;
+    for (SceneObject* each : boxes)
+        last << each->mapToItem(each->parentItem(), {0, 0}).x();
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        for (qsizetype index = 0; index < boxes.size(); ++index) {
+            const qreal x = boxes[index]->mapToItem(boxes[index]->parentItem(), {0, 0}).x();
+            if (std::exchange(last[index], x) != x)
+                moves[index] << Time::FrameCount();
+        }
+    }
+    EXPECT_EQ(moves[0].size(), 15);
+    EXPECT_EQ(moves[1].size(), 20);
+    QSet<qint64> parities;
+    for (const auto& frames : moves) {
+        for (const qint64 frame : frames)
+            parities << frame % 2;
+    }
+    EXPECT_EQ(parities.size(), 1) << "every move falls on every other frame of sixty";
 }
 
 } // namespace
