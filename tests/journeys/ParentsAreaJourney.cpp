@@ -434,9 +434,9 @@ TEST_F(Downloads, DeletionsAreConfirmedAndOutliveTheTab)
     ScreenshotEveryShape("parents-downloads");
     Tap("Delete all");
     WaitFor("Delete downloads?");
-    EXPECT_LT(Driver::CentreOf(WaitFor("Cancel")).x(), Driver::CentreOf(WaitFor("Delete")).x())
+    EXPECT_LT(Driver::CentreOf(WaitFor("Keep downloads")).x(), Driver::CentreOf(WaitFor("Delete")).x())
         << "The way out comes first, as in the learner's delete dialog";
-    Tap("Cancel");
+    Tap("Keep downloads");
     EXPECT_EQ(Ticks(), 2);
     Tap("Delete all");
     Tap("Delete");

@@ -1,6 +1,7 @@
 #include "core/localisation/LocalisationDefines.h"
 #include "screens/gate/ParentsGateController.h"
 #include "screens/gate/ParentsGateView.h"
+#include "screens/widgets/OnScreenKeyboard.h"
 #include "support/Driver.h"
 #include "support/LogRecorder.h"
 
@@ -61,12 +62,29 @@ TEST_F(ParentsGate, DeniesAfterTwoWrongYearsButNotForUnfinishedOnesAndSaysSoFirs
     EXPECT_EQ(feedback(), LocalisationDefines::Get(Keys::ParentsGateView::TryAgain));
     EXPECT_TRUE(outcomes.isEmpty());
 
-    Answer(BornYearsAgo(5));
+    const QString wrong = BornYearsAgo(5);
+    Answer(wrong);
     EXPECT_EQ(feedback(), LocalisationDefines::Get(Keys::ParentsGateView::Closing));
-    Tap(Find("ContinueButton"));
+    // A closing gate takes no third answer, from the number pad either.
+    auto* pad = Find<OnScreenKeyboard>();
+    for (int i = 0; i < 4; ++i)
+        pad->WriteSpecialKey(OnScreenKeyboard::Backspace);
+    for (const QChar digit : BornYearsAgo(40))
+        Tap(FindText(digit));
+    pad->WriteSpecialKey(OnScreenKeyboard::Submit);
+    EXPECT_EQ(Find<ParentsGateView>()->BirthYearInputField()->Text(), wrong);
     Advance(2);
     EXPECT_TRUE(outcomes.isEmpty()) << "The gate closed before it could be read";
     Advance(1);
+    EXPECT_EQ(outcomes, QStringList{"denied"});
+}
+
+TEST_F(ParentsGate, BackWhileAClosingGateIsReadDeniesOnce)
+{
+    Answer("1111");
+    Answer("1111");
+    Tap(Find("BackButton"));
+    Advance(3);
     EXPECT_EQ(outcomes, QStringList{"denied"});
 }
 

@@ -2,7 +2,10 @@
 
 #include "engine/base/Log.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <utility>
@@ -11,16 +14,61 @@ namespace Quillby {
 
 static RecordingUrlOpener* recorder = nullptr;
 
+namespace {
+
+void ReportNotOpened(const QUrl& link)
+{
+    const QString address = link.toString(QUrl::RemoveQuery);
+    Log::Warning("Nothing on this device opens {}", address);
+    UrlOpener::OnNotOpened().Raise(address);
+}
+
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+/// Qt hands a link to the desktop's helper and counts it opened once the helper has started, although the helper may
+/// then find nothing that opens it. Only its exit status tells, so it is awaited. A browser that the helper keeps in
+/// the foreground keeps it running, and that counts as opened.
+bool OpenWithDesktopHelper(const QUrl& link)
+{
+    const QString helper = QStandardPaths::findExecutable("xdg-open");
+    if (helper.isEmpty())
+        return false;
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(helper);
+    process->setArguments({link.toString(QUrl::FullyEncoded)});
+    // It lists every browser it tried and missed, which says nothing that the warning does not.
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process, [process, link](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0)
+            ReportNotOpened(link);
+        process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, link](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        ReportNotOpened(link);
+        process->deleteLater();
+    });
+    process->start();
+    return true;
+}
+#else
+bool OpenWithDesktopHelper(const QUrl&)
+{
+    return false;
+}
+#endif
+
+} // namespace
+
 void UrlOpener::Open(const QString& url)
 {
     if (recorder)
         recorder->urls.append(url);
     const QUrl link(url);
-    if (recorder ? recorder->opens : QDesktopServices::openUrl(link))
+    if (recorder ? recorder->opens : (OpenWithDesktopHelper(link) || QDesktopServices::openUrl(link)))
         return;
-    const QString address = link.toString(QUrl::RemoveQuery);
-    Log::Warning("Nothing on this device opens {}", address);
-    OnNotOpened().Raise(address);
+    ReportNotOpened(link);
 }
 
 Event<const QString&>& UrlOpener::OnNotOpened()

@@ -9,7 +9,8 @@ namespace Quillby {
 /// Hands links to the system's browser, mail client or telephone.
 namespace UrlOpener {
 
-/// Logs a warning, and raises OnNotOpened, when nothing on the device opens that kind of link.
+/// Logs a warning, and raises OnNotOpened, when nothing on the device opens that kind of link. Where the desktop's
+/// helper has to find out first, that comes later, from the event loop.
 void Open(const QString& url);
 
 /// With the address that nothing opened, without its query, which may be long and is no use to a reader.

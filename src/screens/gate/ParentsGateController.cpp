@@ -26,7 +26,11 @@ void ParentsGateController::Initialize()
 {
     parentsGateView = CreateChild<ParentsGateView>("Parents/ParentsGateView");
     InputField* input = parentsGateView->BirthYearInputField();
-    parentsGateView->Back()->OnClick.Subscribe(this, [this] { OnDenied.Raise(); });
+    parentsGateView->Back()->OnClick.Subscribe(this, [this] {
+        // Leaving while a closing gate is read ends the same wait, once.
+        denyTimer.Stop();
+        OnDenied.Raise();
+    });
     parentsGateView->ContinueButton()->OnClick.Subscribe(this, [this, input] { ProcessYear(input->Text()); });
     input->OnSubmit.Subscribe(this, &ParentsGateController::ProcessYear);
     chances = GATE_CHANCES;

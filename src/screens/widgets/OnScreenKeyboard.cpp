@@ -98,9 +98,15 @@ void OnScreenKeyboard::MoveFocus(Vector2 direction, Vector2 otherwise)
     neighbour->Select();
 }
 
+bool OnScreenKeyboard::IsTyping() const
+{
+    // A field that has been switched off takes no keys from the screen, as it takes none from a keyboard.
+    return focus && focus->IsInteractable();
+}
+
 void OnScreenKeyboard::WriteKey(const Label* label)
 {
-    if (!focus)
+    if (!IsTyping())
         return;
     const QString text = focus->Text() + label->Text();
     if (focus->CharacterLimit() <= 0 || text.size() <= focus->CharacterLimit())
@@ -111,11 +117,11 @@ void OnScreenKeyboard::WriteSpecialKey(int key)
 {
     switch (key) {
     case Backspace:
-        if (focus)
+        if (IsTyping())
             focus->SetText(WithoutLastCharacter(focus->Text()));
         break;
     case Submit:
-        if (focus)
+        if (IsTyping())
             focus->Submit();
         break;
     case Caps: return SwitchCaps();

@@ -61,6 +61,7 @@ private:
     void ColorKeys(bool special, const QColor& color);
     void ShapeKeys(bool special, const Sprite& sprite);
     void MoveFocus(Vector2 direction, Vector2 otherwise);
+    bool IsTyping() const;
 
     QPointer<InputField> focus;
     bool showNumeric = false;

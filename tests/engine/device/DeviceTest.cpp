@@ -6,8 +6,10 @@
 #include "engine/device/Preferences.h"
 #include "engine/device/ServiceLog.h"
 #include "engine/device/SingleInstance.h"
+#include "engine/device/UrlOpener.h"
 
 #include <QDirIterator>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -108,6 +110,27 @@ TEST_F(DeviceTest, ASecondLaunchHandsItsLinkToTheFirst)
     EXPECT_TRUE(SingleInstance().Claim({}));
     DeepLinks::SetLaunchUrl({});
 }
+
+#if defined(Q_OS_LINUX)
+TEST_F(DeviceTest, ALinkIsNotOpenedWhenTheDesktopHelperFindsNothingForIt)
+{
+    // A helper that opens the web and nothing else, as on a desktop with a browser but no mail client.
+    const QString helper = root.filePath("xdg-open");
+    ASSERT_TRUE(DataFolder::Write(helper, "#!/bin/sh\ncase \"$1\" in https:*) exit 0;; *) exit 3;; esac\n"));
+    QFile(helper).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray outerPath = qgetenv("PATH");
+    qputenv("PATH", root.path().toLocal8Bit() + ':' + outerPath);
+
+    const Lifetime listener;
+    QStringList notOpened;
+    UrlOpener::OnNotOpened().Subscribe(listener, [&](const QString& address) { notOpened << address; });
+    UrlOpener::Open("https://quillby.example/terms");
+    UrlOpener::Open("mailto:help@quillby.example?subject=Hello");
+    EXPECT_TRUE(QTest::qWaitFor([] { return QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(); }));
+    qputenv("PATH", outerPath);
+    EXPECT_EQ(notOpened, QStringList{"mailto:help@quillby.example"});
+}
+#endif
 
 } // namespace
 } // namespace Quillby
