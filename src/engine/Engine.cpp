@@ -86,11 +86,28 @@ Engine::Engine(QSize windowSize)
 
     frameTimer.setTimerType(Qt::PreciseTimer);
     SetTargetFrameRate(60);
-    connect(&frameTimer, &QTimer::timeout, this, [this] {
-        const auto seconds = static_cast<float>(static_cast<double>(sinceLastFrame.nsecsElapsed()) / 1e9);
-        sinceLastFrame.start();
-        FrameLoop::Step(seconds);
-    });
+    connect(&frameTimer, &QTimer::timeout, this, &Engine::StepFrame);
+}
+
+void Engine::StepFrame()
+{
+    const auto seconds = static_cast<float>(static_cast<double>(sinceLastFrame.nsecsElapsed()) / 1e9);
+    sinceLastFrame.start();
+    // What is left to draw from an earlier frame hides whether this one changed anything.
+    const QQuickWindowPrivate* const drawing = QQuickWindowPrivate::get(window.get());
+    const bool wasClean = !drawing->dirtyItemList;
+    FrameLoop::Step(seconds);
+    const bool isOnGrid = Time::IsFrameDue(FramePace::SLOW_RATE);
+    const bool hasChanged = !wasClean || drawing->dirtyItemList;
+    const bool wasSlow = pace.IsSlow();
+    pace.AfterFrame(isOnGrid, Time::WantsFullRate() || (!isOnGrid && hasChanged), seconds);
+    Pace(wasSlow);
+}
+
+void Engine::Pace(bool wasSlow)
+{
+    if (pace.IsSlow() || wasSlow)
+        frameTimer.setInterval(pace.Interval(Time::Now(), Time::TimeScale()));
 }
 
 Engine::~Engine()
@@ -116,6 +133,8 @@ int Engine::Run()
 void Engine::SetTargetFrameRate(int framesPerSecond)
 {
     targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 60;
+    pace.SetFullRate(targetFrameRate);
+    pace.Wake();
     frameTimer.setInterval(1000 / targetFrameRate);
 }
 
@@ -128,6 +147,11 @@ bool Engine::eventFilter(QObject*, QEvent* event)
 {
     Guarded([&] {
         Input::Observe(*event);
+        if (event->isInputEvent()) {
+            const bool wasSlow = pace.IsSlow();
+            pace.Wake();
+            Pace(wasSlow);
+        }
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             const bool focused = event->type() == QEvent::FocusIn;
             if (std::exchange(isFocused, focused) != focused)
