@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QtQuick/private/qquickdeliveryagent_p_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 
 namespace Quillby {
@@ -73,6 +74,9 @@ Engine::Engine(QSize windowSize)
     window->setFormat(format);
     window->resize(windowSize);
     window->installEventFilter(this);
+    // Hover follows the pointer as it moves. Qt would also deliver it again after every frame that changes anything, in
+    // case an item moved under a pointer that keeps still: in an app made for touch, work at every frame for nothing.
+    QQuickWindowPrivate::get(window.get())->deliveryAgentPrivate()->frameSynchronousHoverEnabled = false;
     stage->SetName("Stage");
     stage->setTransformOrigin(QQuickItem::TopLeft);
     FitStage();
