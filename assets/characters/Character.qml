@@ -55,6 +55,7 @@ Skeleton {
     component Chatter: Clip {
         layer: 1
         length: 1.6
+        frameRate: 30
         Motion { bones: "mouth"; frames: ["open", "wide", "open", "smile", "open", "smile", "wide", "smile"]; cycles: 2 }
         Motion { bones: "jaw"; rotation: [0, 14, 2, 9, 1, 13, 0]; cycles: 2 }
         Motion { bones: "head"; rotation: [0, -2.5, 1, -1.5, 0] }
@@ -101,7 +102,7 @@ Skeleton {
             Motion { bones: "jaw"; rotation: [0, 14, 14, 0] }
         }
         Clip {
-            name: "Wave"; length: 1.5
+            name: "Wave"; length: 1.5; frameRate: 30
             Motion { bones: "armFront"; rotation: [0, 1, 0.72, 1, 0.72, 1, 0]; gain: character.nearReach }
             Motion { bones: "head"; rotation: [0, -6, -4, -6, 0] }
             Motion { bones: "mouth"; frames: "open" }

@@ -9,7 +9,7 @@ Character {
     stride: 9
 
     clips: Clip {
-        name: "Dangle"; length: 2; loop: true; frameRate: 30
+        name: "Dangle"; length: 2; loop: true; frameRate: 15
         Motion { bones: ["armFront", "legMiddle", "legBackMiddle", "legBack"]; rotation: [0, 7, 0, -7, 0] }
         Motion { bones: ["legHind", "legFront", "armBack", "legBackHind"]; rotation: [0, -7, 0, 7, 0] }
         Motion { bones: "shadow"; opacity: 0 }

@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QtQuick/private/qquickdeliveryagent_p_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 
 namespace Quillby {
@@ -73,6 +74,9 @@ Engine::Engine(QSize windowSize)
     window->setFormat(format);
     window->resize(windowSize);
     window->installEventFilter(this);
+    // Hover follows the pointer as it moves. Qt would also deliver it again after every frame that changes anything, in
+    // case an item moved under a pointer that keeps still: in an app made for touch, work at every frame for nothing.
+    QQuickWindowPrivate::get(window.get())->deliveryAgentPrivate()->frameSynchronousHoverEnabled = false;
     stage->SetName("Stage");
     stage->setTransformOrigin(QQuickItem::TopLeft);
     FitStage();
@@ -86,11 +90,28 @@ Engine::Engine(QSize windowSize)
 
     frameTimer.setTimerType(Qt::PreciseTimer);
     SetTargetFrameRate(60);
-    connect(&frameTimer, &QTimer::timeout, this, [this] {
-        const auto seconds = static_cast<float>(static_cast<double>(sinceLastFrame.nsecsElapsed()) / 1e9);
-        sinceLastFrame.start();
-        FrameLoop::Step(seconds);
-    });
+    connect(&frameTimer, &QTimer::timeout, this, &Engine::StepFrame);
+}
+
+void Engine::StepFrame()
+{
+    const auto seconds = static_cast<float>(static_cast<double>(sinceLastFrame.nsecsElapsed()) / 1e9);
+    sinceLastFrame.start();
+    // What is left to draw from an earlier frame hides whether this one changed anything.
+    const QQuickWindowPrivate* const drawing = QQuickWindowPrivate::get(window.get());
+    const bool wasClean = !drawing->dirtyItemList;
+    FrameLoop::Step(seconds);
+    const bool isOnGrid = Time::IsFrameDue(FramePace::SLOW_RATE);
+    const bool hasChanged = !wasClean || drawing->dirtyItemList;
+    const bool wasSlow = pace.IsSlow();
+    pace.AfterFrame(isOnGrid, Time::WantsFullRate() || (!isOnGrid && hasChanged), seconds);
+    Pace(wasSlow);
+}
+
+void Engine::Pace(bool wasSlow)
+{
+    if (pace.IsSlow() || wasSlow)
+        frameTimer.setInterval(pace.Interval(Time::Now(), Time::TimeScale()));
 }
 
 Engine::~Engine()
@@ -116,6 +137,8 @@ int Engine::Run()
 void Engine::SetTargetFrameRate(int framesPerSecond)
 {
     targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 60;
+    pace.SetFullRate(targetFrameRate);
+    pace.Wake();
     frameTimer.setInterval(1000 / targetFrameRate);
 }
 
@@ -128,6 +151,11 @@ bool Engine::eventFilter(QObject*, QEvent* event)
 {
     Guarded([&] {
         Input::Observe(*event);
+        if (event->isInputEvent()) {
+            const bool wasSlow = pace.IsSlow();
+            pace.Wake();
+            Pace(wasSlow);
+        }
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             const bool focused = event->type() == QEvent::FocusIn;
             if (std::exchange(isFocused, focused) != focused)

@@ -2,6 +2,8 @@
 
 // The window, the stage in it, the template engine and the timer that drives the frame loop. One for each process.
 
+#include "engine/async/FramePace.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QSize>
@@ -44,12 +46,15 @@ protected:
 
 private:
     void FitStage();
+    void StepFrame();
+    void Pace(bool wasSlow);
 
     std::unique_ptr<QQmlEngine> qml;
     std::unique_ptr<QQuickWindow> window;
     SceneObject* stage;
     QTimer frameTimer;
     QElapsedTimer sinceLastFrame;
+    FramePace pace;
     int targetFrameRate = 0;
     bool isFocused = true;
     bool isPaused = false;

@@ -53,7 +53,7 @@ GameScene {
 
         art: Qt.resolvedUrl("../common/art/" + kind + ".svg")
         clips: Clip {
-            name: "Drift"; layer: 2; length: 6; loop: true; autoplay: true; scatter: true; frameRate: 20
+            name: "Drift"; layer: 2; length: 6; loop: true; autoplay: true; scatter: true; frameRate: 15
             Motion { target: piece.body; x: [0, 16, 0, -16, 0] }
         }
 

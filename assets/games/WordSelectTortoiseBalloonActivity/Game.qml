@@ -89,7 +89,7 @@ GameScene {
             Picture { x: 382; y: 408; width: 260; source: "basket.svg" }
             Confetti { id: shreds; count: 30; speed: 700 }
             ClipAnimator {
-                Clip { name: "Idle"; length: 4; loop: true; frameRate: 20; Motion { y: [0, -10, 0] } }
+                Clip { name: "Idle"; length: 4; loop: true; frameRate: 15; Motion { y: [0, -10, 0] } }
             }
         }
     }

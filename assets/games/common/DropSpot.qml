@@ -25,7 +25,7 @@ DropZone {
     }
     ClipAnimator {
         Clip {
-            name: "Beckon"; playing: spot.open; length: 1.4; loop: true; frameRate: 20
+            name: "Beckon"; playing: spot.open; length: 1.4; loop: true; frameRate: 15
             Motion { target: outline; scale: [1, 1.06, 1] }
         }
     }

@@ -39,7 +39,7 @@ DropZone {
 
     ClipAnimator {
         Clip {
-            name: "Beckon"; playing: gap.open || gap.isNext; length: 1.4; loop: true; frameRate: 20
+            name: "Beckon"; playing: gap.open || gap.isNext; length: 1.4; loop: true; frameRate: 15
             Motion { target: slot; scale: [1, 1.06, 1] }
         }
         Clip { name: "Hop"; length: 0.4; layer: 1; Motion { target: body; y: [0, -34, 0] } }

@@ -16,6 +16,7 @@ struct Loop {
     double now = 0;
     double unscaledNow = 0;
     qint64 frame = 0;
+    bool wantsFullRate = false;
     std::vector<Callback<>> posted;
     std::array<Event<>, static_cast<size_t>(FrameLoop::Phase::Destroy) + 1> phases;
     Event<bool> pause;
@@ -69,12 +70,19 @@ void Time::SetTimeScale(float scale)
 bool Time::IsFrameDue(float framesPerSecond)
 {
     constexpr double GRID = 30;
+    if (framesPerSecond <= 0 || framesPerSecond > GRID)
+        TheLoop().wantsFullRate = true;
     if (framesPerSecond <= 0)
         return true;
     const auto frameAt = [rate = static_cast<double>(framesPerSecond)](double time) {
         return rate > GRID ? std::floor(time * rate) : std::floor(std::floor(time * GRID) * rate / GRID);
     };
     return frameAt(Now()) != frameAt(Now() - DeltaTime());
+}
+
+bool Time::WantsFullRate()
+{
+    return TheLoop().wantsFullRate;
 }
 
 Event<>& FrameLoop::On(Phase phase)
@@ -101,6 +109,7 @@ void FrameLoop::Step(float seconds)
 
     Loop& loop = TheLoop();
     ++loop.frame;
+    loop.wantsFullRate = false;
     loop.unscaledDelta = seconds;
     loop.delta = std::min(seconds, LONGEST_SCALED_FRAME) * loop.scale;
     loop.unscaledNow += seconds;

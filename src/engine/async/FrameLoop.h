@@ -25,6 +25,8 @@ void SetTimeScale(float scale);
 /// Whether motion shown at `framesPerSecond` shows a new frame in this one; always for 0. Rates of up to 30 are counted
 /// on one grid of 30 frames a second, so that all the slow motion on a screen repaints in the same frames.
 bool IsFrameDue(float framesPerSecond);
+/// Whether motion in the latest frame asked for a rate over the grid's, or for every frame (IsFrameDue's 0).
+bool WantsFullRate();
 
 } // namespace Time
 

@@ -6,6 +6,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
 
+#include <optional>
+
 namespace Quillby {
 
 class LookAtBehaviour : public Behaviour {
@@ -17,10 +19,13 @@ class LookAtBehaviour : public Behaviour {
     Q_PROPERTY(Quillby::SceneObject* referenceTransform MEMBER referenceTransform REQUIRED)
 
 protected:
-    Vector2 EyePosition() const { return referenceTransform->Position().toVector2D(); }
-    void Look(Vector2 offset, bool writesY);
+    /// Looks at `target`, in the units that `EyePosition` is given in.
+    void Look(Vector2 target, bool writesY, Vector2 units);
 
 private:
+    Vector2 EyePosition() const { return referenceTransform->Position().toVector2D(); }
+
+    std::optional<Vector2> lastTarget;
     Animator* animator = nullptr;
     float scale = 2;
     SceneObject* referenceTransform = nullptr;
