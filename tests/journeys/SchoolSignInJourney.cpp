@@ -24,6 +24,16 @@ protected:
     SchoolSignIn() { GivenSchoolUser("Sam"); }
 
     static AccountManager& Account() { return Singleton::Get().Account(); }
+
+    /// Signs the pupil on and finishes the course's first item while the backend cannot be reached.
+    void SignOnAndFinishAnItemOffline()
+    {
+        Launch(backend.SignOnLink(SCHOOL_USERNAME, PASSWORD));
+        WaitFor<WorldState>();
+        GoOffline();
+        const QString item = ItemsOf(AbcDefinition::NAME, 1).at(0);
+        Driver::Await(AddProgressTask::Execute(std::make_shared<Activity>(item)));
+    }
 };
 
 TEST_F(SchoolSignIn, AWrongPasswordIsExplainedAndTheRightOneSignsIn)
@@ -134,12 +144,8 @@ TEST_F(SchoolSignIn, ASessionLeftInTheBackgroundEndsAtTheNextStart)
 
 TEST_F(SchoolSignIn, ASessionLeftOpenEndsAtAnOfflineStartAndItsProgressArrivesLater)
 {
-    const QString item = ItemsOf(AbcDefinition::NAME, 1).at(0);
-    EarlierRun([&] {
-        Launch(backend.SignOnLink(SCHOOL_USERNAME, PASSWORD));
-        WaitFor<WorldState>();
-        GoOffline();
-        Driver::Await(AddProgressTask::Execute(std::make_shared<Activity>(item)));
+    EarlierRun([this] {
+        SignOnAndFinishAnItemOffline();
         FrameLoop::OnQuit().Raise();
     });
 
@@ -173,12 +179,8 @@ TEST_F(SchoolSignIn, ASessionKeptFromAnEarlierStartEndsWhenLeftIdle)
 
 TEST_F(SchoolSignIn, TheNextPupilsSignOnLinkLeavesTheLastPupilsProgressToReachTheBackend)
 {
-    const QString item = ItemsOf(AbcDefinition::NAME, 1).at(0);
-    EarlierRun([&] {
-        Launch(backend.SignOnLink(SCHOOL_USERNAME, PASSWORD));
-        WaitFor<WorldState>();
-        GoOffline();
-        Driver::Await(AddProgressTask::Execute(std::make_shared<Activity>(item)));
+    EarlierRun([this] {
+        SignOnAndFinishAnItemOffline();
         FrameLoop::OnPause().Raise(true);
     });
 
