@@ -147,7 +147,7 @@ Skeleton {
         }
 
         Chatter { name: "Talk" }
-        Chatter { name: "Talking"; loop: true; playing: character.talking }
+        Chatter { name: "Talking"; loop: true; playing: character.talking; restsWhenIdle: false }
         Clip { name: "Blink"; layer: 2; length: 0.13; fade: 0; frameRate: 30; Motion { bones: "eyes"; frames: "closed" } }
         Clip { blend: "x"; Motion { bones: "pupils"; x: [-7, 0, 3.5]; curve: Motion.Linear; gain: character.mirrored ? -1 : 1 } }
         Clip { blend: "y"; Motion { bones: "pupils"; y: [5, -5]; curve: Motion.Linear } Motion { bones: "head"; rotation: [4, -4] } }

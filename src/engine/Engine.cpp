@@ -100,11 +100,12 @@ void Engine::StepFrame()
     // What is left to draw from an earlier frame hides whether this one changed anything.
     const QQuickWindowPrivate* const drawing = QQuickWindowPrivate::get(window.get());
     const bool wasClean = !drawing->dirtyItemList;
+    FrameLoop::SetIdle(pace.IsIdle());
     FrameLoop::Step(seconds);
     const bool isOnGrid = Time::IsFrameDue(FramePace::SLOW_RATE);
     const bool hasChanged = !wasClean || drawing->dirtyItemList;
     const bool wasSlow = pace.IsSlow();
-    pace.AfterFrame(isOnGrid, Time::WantsFullRate() || (!isOnGrid && hasChanged), seconds);
+    pace.AfterFrame(isOnGrid, Time::WantsFullRate() || (!isOnGrid && hasChanged), hasChanged, seconds);
     Pace(wasSlow);
 }
 

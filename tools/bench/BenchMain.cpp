@@ -56,6 +56,7 @@ const std::vector<Row> ROWS{
     {"frame-map", {"maps"}, "drawn frame, map, 95th percentile", 0.95, 16, "ms"},
     {"frame-game", {"games"}, "drawn frame, games, 95th percentile", 0.95, 16, "ms"},
     {"still", {"still"}, "processor on a still screen", 1, 1, "%"},
+    {"alone", {"rest"}, "processor alone before idle, largest", 1, 15, "%"},
     {"rest", {"rest"}, "processor on a screen at rest, largest", 1, 1.5, "%"},
     {"memory-first", {"start"}, "resident at the first screen", 0.5, 80, "MiB"},
     {"memory-game", {"games"}, "resident in a game, largest", 1, 120, "MiB"},

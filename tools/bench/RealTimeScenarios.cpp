@@ -11,6 +11,7 @@
 #include "core/startup/Singleton.h"
 #include "core/tasks/SessionTasks.h"
 #include "engine/Engine.h"
+#include "engine/async/FramePace.h"
 #include "engine/async/Waits.h"
 #include "screens/book/BookState.h"
 #include "screens/world/WorldController.h"
@@ -18,6 +19,7 @@
 #include "support/pupil/Sight.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QQuickWindow>
 
 namespace Quillby::Scenarios {
@@ -28,6 +30,8 @@ constexpr float STILL_SECONDS = 4;
 /// As long as a child's attention is elsewhere, after what a screen does as it opens.
 constexpr float REST_SETTLING_SECONDS = 4;
 constexpr float REST_SECONDS = 10;
+/// From the screen's opening until ambient motion has stopped: the app is idle, and each loop has played out its pass.
+constexpr float IDLE_SETTLING_SECONDS = FramePace::IDLE_SECONDS + 6;
 
 /// A game of each kind of loop, by its template or a variant of it.
 const QStringList GAMES_AT_REST{
@@ -115,19 +119,40 @@ Task<> ShowWelcome()
     co_await Show([] { Singleton::Get().Router().GoToOnboarding(); });
 }
 
-/// Shows the screen and records the processor, in percent of a core, that it takes while nothing touches it.
-/// QUILLBY_BENCH_SCREEN keeps to the screens whose names contain it.
+/// A child opens each screen with a touch: the pointer moves over a corner of the window as the screen is asked for.
+void Stir()
+{
+    QQuickWindow& window = Engine::Instance().Window();
+    QMouseEvent move(QEvent::MouseMove, {1, 1}, window.mapToGlobal(QPointF{1, 1}), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &move);
+}
+
+/// Records the processor, in percent of a core, that the next REST_SECONDS take.
+Task<> MeasureProcessor(const char* row, QString screen)
+{
+    const double work = Meter::WorkMilliseconds();
+    const double wall = Meter::WallMilliseconds();
+    co_await WaitForSeconds(REST_SECONDS);
+    Meter::Record(row, 100 * (Meter::WorkMilliseconds() - work) / (Meter::WallMilliseconds() - wall), screen);
+}
+
+/// Shows the screen and records the processor that it takes while nothing touches it: in its first seconds, while
+/// its ambient motion plays, and once the app is idle and that motion has stopped. QUILLBY_BENCH_SCREEN keeps to the
+/// screens whose names contain it.
 Task<> MeasureAtRest(QString screen, std::function<Task<>()> show)
 {
     if (!screen.contains(qEnvironmentVariable("QUILLBY_BENCH_SCREEN")))
         co_return;
+    Stir();
     co_await show();
+    const double shown = Meter::WallMilliseconds();
     co_await WaitForSeconds(REST_SETTLING_SECONDS);
     Driver::Screenshot("rest " + screen);
-    const double work = Meter::WorkMilliseconds();
-    const double wall = Meter::WallMilliseconds();
-    co_await WaitForSeconds(REST_SECONDS);
-    Meter::Record("rest", 100 * (Meter::WorkMilliseconds() - work) / (Meter::WallMilliseconds() - wall), screen);
+    co_await MeasureProcessor("alone", screen);
+    co_await WaitForSeconds(static_cast<float>(IDLE_SETTLING_SECONDS - (Meter::WallMilliseconds() - shown) / 1000));
+    Driver::Screenshot("idle " + screen);
+    co_await MeasureProcessor("rest", screen);
 }
 
 Task<> MeasureScreen(QString screen, std::function<void()> navigation)

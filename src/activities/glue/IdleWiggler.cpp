@@ -31,7 +31,9 @@ void IdleWiggler::Update()
     timer -= Time::DeltaTime();
     if (timer <= 0) {
         timer = idleTime;
-        wiggleAnimation->Play();
+        // Left alone for a long while, the game stops asking.
+        if (!Time::IsIdle())
+            wiggleAnimation->Play();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/animation/ClipEvent.h"
 #include "engine/animation/Track.h"
 #include "engine/async/FrameLoop.h"
+#include "engine/async/FramePace.h"
 #include "engine/base/Log.h"
 #include "engine/base/RandomSource.h"
 #include "engine/scene/SceneObject.h"
@@ -232,6 +233,11 @@ void Animator::TakeTriggers()
     }
 }
 
+bool Animator::IsAmbient(const Clip& clip)
+{
+    return clip.loop && clip.restsWhenIdle && clip.frameRate > 0 && clip.frameRate <= FramePace::SLOW_RATE;
+}
+
 bool Animator::CanEnter(const Clip& clip)
 {
     const Playback& current = layers[clip.layer].playback;
@@ -248,8 +254,10 @@ void Animator::Enter(int layerIndex, Clip* clip, bool fades)
         track->End();
     if (clip)
         layer.playback = Prepare(*clip);
-    if (clip && clip->loop)
+    if (clip && clip->loop) {
         layer.home = clip;
+        layer.playback.isHeld = IsAmbient(*clip) && Time::IsIdle();
+    }
     const Clip* pacer = clip ? clip : left.clip;
     const float fade = fades && pacer ? pacer->fade : 0;
     PoseMixer::Fade(left.motions, fade);
@@ -281,14 +289,26 @@ void Animator::Advance(int layerIndex, float deltaTime)
     if (!clip || (playback.hasEnded && !clip->loop))
         return;
 
+    // While the app is idle an ambient loop plays out its pass and waits at the seam, whose pose is that of its start,
+    // so that it goes on without a jump.
+    const bool holds = IsAmbient(*clip) && Time::IsIdle();
+    if (playback.isHeld && holds)
+        return;
+    playback.isHeld = false;
+
     const float pace = parameters.value(clip->speed, 1);
     const float before = playback.time;
-    const float after = before + deltaTime * (clip->loop ? pace : std::abs(pace));
+    float after = before + deltaTime * (clip->loop ? pace : std::abs(pace));
     const bool isFresh = std::exchange(playback.isFresh, false);
-    const bool wraps = clip->loop && clip->length > 0 && (after >= clip->length || after < 0);
+    bool wraps = clip->loop && clip->length > 0 && (after >= clip->length || after < 0);
+    if (wraps && holds) {
+        after = after < 0 ? 0 : clip->length;
+        wraps = false;
+        playback.isHeld = true;
+    }
     const bool ends = wraps || (!clip->loop && after >= clip->length);
     playback.time = wraps ? after - std::floor(after / clip->length) * clip->length : std::min(after, clip->length);
-    isPoseStale |= (ends && !wraps) || (after != before && Time::IsFrameDue(clip->frameRate));
+    isPoseStale |= (ends && !wraps) || playback.isHeld || (after != before && Time::IsFrameDue(clip->frameRate));
 
     auto events = clip->Parts<ClipEvent>();
     std::ranges::sort(events, {}, &ClipEvent::Moment);

@@ -78,6 +78,8 @@ private:
         float time = 0;
         bool isFresh = true;
         bool hasEnded = false;
+        /// A loop that has played out its pass, or begun, while the app is idle, and waits at the seam.
+        bool isHeld = false;
     };
 
     struct Layer {
@@ -99,6 +101,8 @@ private:
     void Step();
     void FollowConditions();
     void TakeTriggers();
+    /// A slow loop that rests when idle: breathing, swaying, a bee's flight.
+    static bool IsAmbient(const Clip& clip);
     bool CanEnter(const Clip& clip);
     void Enter(int layerIndex, Clip* clip, bool fades = true);
     void Advance(int layerIndex, float deltaTime);

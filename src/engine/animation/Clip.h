@@ -28,6 +28,7 @@ class Clip : public QObject {
     Q_PROPERTY(bool scatter MEMBER scatter)
     Q_PROPERTY(float fade MEMBER fade)
     Q_PROPERTY(float frameRate MEMBER frameRate)
+    Q_PROPERTY(bool restsWhenIdle MEMBER restsWhenIdle)
     Q_PROPERTY(QStringList triggers MEMBER triggers)
     Q_PROPERTY(QStringList from MEMBER from)
     Q_PROPERTY(float exitTime MEMBER exitTime)
@@ -56,6 +57,9 @@ public:
     float fade = 0.12F;
     /// Poses a second; 0 for every frame. Slow, endless motion costs less at a lower rate.
     float frameRate = 0;
+    /// A slow loop is ambient motion, which waits at its seam while the app is idle (Time::IsIdle); not so one that
+    /// shows what the app does, such as talking while a voice is heard.
+    bool restsWhenIdle = true;
 
     /// Further triggers that start it.
     QStringList triggers;

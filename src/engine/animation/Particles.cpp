@@ -88,7 +88,8 @@ void Particles::Emit(int number)
 void Particles::Step()
 {
     const float deltaTime = Time::DeltaTime();
-    if (isEmitting) {
+    // While the app is idle no glint begins, and those that shine fade as they would.
+    if (isEmitting && !Time::IsIdle()) {
         owed += rate * deltaTime;
         Emit(static_cast<int>(owed));
         owed -= std::floor(owed);
@@ -99,8 +100,9 @@ void Particles::Step()
         particle.angle += particle.spin * deltaTime;
         particle.age += deltaTime;
     }
+    const bool hadParticles = !particles.empty();
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.life; });
-    if (!IsPlaying() || Time::IsFrameDue(frameRate))
+    if (!IsPlaying() || (hadParticles && Time::IsFrameDue(frameRate)))
         update();
     if (!IsPlaying())
         FrameLoop::On(FrameLoop::Phase::Animate).Unsubscribe(this);

@@ -17,6 +17,7 @@ struct Loop {
     double unscaledNow = 0;
     qint64 frame = 0;
     bool wantsFullRate = false;
+    bool isIdle = false;
     std::vector<Callback<>> posted;
     std::array<Event<>, static_cast<size_t>(FrameLoop::Phase::Destroy) + 1> phases;
     Event<bool> pause;
@@ -83,6 +84,16 @@ bool Time::IsFrameDue(float framesPerSecond)
 bool Time::WantsFullRate()
 {
     return TheLoop().wantsFullRate;
+}
+
+bool Time::IsIdle()
+{
+    return TheLoop().isIdle;
+}
+
+void FrameLoop::SetIdle(bool idle)
+{
+    TheLoop().isIdle = idle;
 }
 
 Event<>& FrameLoop::On(Phase phase)

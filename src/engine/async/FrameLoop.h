@@ -27,6 +27,9 @@ void SetTimeScale(float scale);
 bool IsFrameDue(float framesPerSecond);
 /// Whether motion in the latest frame asked for a rate over the grid's, or for every frame (IsFrameDue's 0).
 bool WantsFullRate();
+/// Whether the app has been left alone for a long while: no touch, key or pointer. Ambient motion (slow loops, glints,
+/// blinks, fidgets, nudges) then comes to a stop where it can, and goes on at the next touch; all else plays.
+bool IsIdle();
 
 } // namespace Time
 
@@ -41,6 +44,8 @@ Event<bool>& OnFocus();
 Event<>& OnQuit();
 
 void Step(float seconds);
+/// The engine says when the app is left alone; tests may too.
+void SetIdle(bool idle);
 
 /// Calls `action` early in the next frame.
 void Post(Owner owner, std::function<void()> action);

@@ -22,14 +22,20 @@ protected:
                    "ClipAnimator {" +
                    clips + "} }");
         animator = box->GetComponent<Animator>();
-        animator->OnClipEnter.Subscribe(box, [this](const Clip* clip) { entered << clip->name; });
+        // The boxes outlive the test: what they tell goes with it.
+        animator->OnClipEnter.Subscribe(lifetime, [this](const Clip* clip) { entered << clip->name; });
     }
 
-    void TearDown() override { EXPECT_THAT(log.Problems(), IsEmpty()); }
+    void TearDown() override
+    {
+        FrameLoop::SetIdle(false);
+        EXPECT_THAT(log.Problems(), IsEmpty());
+    }
 
     qreal ShownX() const { return box->mapToItem(box->parentItem(), {0, 0}).x(); }
 
     LogRecorder log;
+    Lifetime lifetime;
     SceneObject* box = nullptr;
     Animator* animator = nullptr;
     QStringList entered;
@@ -164,6 +170,45 @@ TEST_F(AnimatorTest, SlowClipsMoveAtTheirOwnRatesInTheFramesOfOneGrid)
             parities << frame % 2;
     }
     EXPECT_EQ(parities.size(), 1) << "every move falls on every other frame of sixty";
+}
+
+TEST_F(AnimatorTest, WhileIdleASlowLoopPlaysOutItsPassAndWaitsAtItsSeamWhileOtherClipsPlay)
+{
+    Author(R"(Clip { name: "Idle"; loop: true; length: 2; frameRate: 30; Motion { x: [0, 100, 0] } }
+              Clip { name: "Hop"; length: 0.5; Motion { x: 30 } }
+              Clip { name: "Walk"; loop: true; length: 2; Motion { x: [0, 100, 0] } }
+              Clip { name: "Talk"; loop: true; length: 2; frameRate: 30; when: "talking"; restsWhenIdle: false
+                     Motion { x: [0, 100, 0] } })");
+    Advance(0.5F);
+    FrameLoop::SetIdle(true);
+    Advance(1);
+    EXPECT_NEAR(ShownX(), 50, 4) << "the pass goes on";
+    Advance(1);
+    EXPECT_NEAR(ShownX(), 0, 0.01);
+    Advance(3);
+    EXPECT_NEAR(ShownX(), 0, 0.01) << "and waits at its seam";
+
+    animator->SetTrigger("Hop");
+    Advance(0.25F);
+    EXPECT_FLOAT_EQ(ShownX(), 30);
+    Advance(0.5F);
+    EXPECT_NEAR(ShownX(), 0, 0.01) << "back in the loop, which waits at its start";
+
+    // Nor does a loop of the full rate, or one that shows what the app does.
+    animator->SetTrigger("Walk");
+    Advance(0.5F);
+    EXPECT_NEAR(ShownX(), 50, 4);
+    animator->SetBool("talking", true);
+    Advance(0.5F);
+    EXPECT_NEAR(ShownX(), 50, 4);
+    animator->SetBool("talking", false);
+    Advance(0.5F);
+    EXPECT_NEAR(ShownX(), 0, 0.01);
+
+    FrameLoop::SetIdle(false);
+    Advance(0.5F);
+    EXPECT_NEAR(ShownX(), 50, 4) << "and goes on from its start at a touch";
+    EXPECT_THAT(entered, ElementsAre("Hop", "Idle", "Walk", "Talk", "Idle"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "screens/widgets/characters/BlinkBehaviour.h"
 
+#include "engine/async/FrameLoop.h"
 #include "engine/base/RandomSource.h"
 
 namespace Quillby {
@@ -7,7 +8,9 @@ namespace Quillby {
 void BlinkBehaviour::WaitToBlink()
 {
     const auto blink = [this] {
-        animator->SetTrigger(BLINK);
+        // Eyes left alone for a long while stay open.
+        if (!Time::IsIdle())
+            animator->SetTrigger(BLINK);
         WaitToBlink();
     };
     blinkTimer.Start(RandomSource::Range(minDelay, maxDelay), {this, blink});

@@ -1,5 +1,6 @@
 #include "screens/widgets/characters/TimedSequenceBehaviour.h"
 
+#include "engine/async/FrameLoop.h"
 #include "engine/base/RandomSource.h"
 
 namespace Quillby {
@@ -23,7 +24,9 @@ void TimedSequenceBehaviour::FireNext()
         sequenceIndex = 0;
     }
     const SequenceTrigger& entry = *sequence[sequenceIndex++];
-    animator->SetTrigger(entry.trigger);
+    // A figure left alone for a long while does nothing more of its own accord.
+    if (!Time::IsIdle())
+        animator->SetTrigger(entry.trigger);
     Wait(entry);
 }
 
