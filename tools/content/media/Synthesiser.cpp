@@ -128,7 +128,11 @@ Carrier CarrierFor(const QStringList& phones)
     // keeps their colour.
     if (last == "l")
         return {.before = "ih1", .after = "ih1", .stretch = 3.5, .margin = 0.12};
-    if (IsOneOf(last, "s sh f th m n ng z zh v r dh"))
+    // An /r/ between vowels glides into the next one, which leaves an "uh" behind; held at the end of a syllable, as
+    // in "ear", it has nothing after it.
+    if (last == "r")
+        return {.before = "ih1", .after = {}, .stretch = 5, .margin = 0.15};
+    if (IsOneOf(last, "s sh f th m n ng z zh v dh"))
         return {.before = "ah1", .after = "ah1", .stretch = 3.5, .margin = 0.12};
     if (IsOneOf(last, "b d g jh w y"))
         return {.before = {}, .after = "ah1", .stretch = 1.3, .release = 0.13};

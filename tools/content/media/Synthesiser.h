@@ -10,7 +10,7 @@ namespace Quillby::Synthesiser {
 
 /// Raised when the way words, or sounds by themselves, are rendered changes, so that only their clips are made anew.
 constexpr int WORDS_VERSION = 1;
-constexpr int SOUNDS_VERSION = 3;
+constexpr int SOUNDS_VERSION = 5;
 
 struct Token {
     QString text;
