@@ -16,6 +16,15 @@
 namespace Quillby {
 namespace {
 
+/// Writes a drawing into `folder`, and gives where it is as a template names it.
+QString WriteDrawing(const QTemporaryDir& folder, const QString& name, const QByteArray& svg)
+{
+    QFile file(folder.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(svg);
+    return QUrl::fromLocalFile(file.fileName()).toString();
+}
+
 TEST(Kit, EveryControlAndPlaceLoadsWithoutComplaint)
 {
     for (const QString name : {"Gallery", "Places"}) {
@@ -119,15 +128,13 @@ TEST(Kit, ALargePictureThatIsMostlyEmptyIsDrawnWholeFromItsPiecesStillAndTurned)
 {
     Driver::Resize({1920, 1080});
     const QTemporaryDir folder;
-    QFile file(folder.filePath("band.svg"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="900" height="330" viewBox="0 0 900 330">
-        <rect x="40" y="150" width="820" height="96" fill="#000000"/></svg>)");
-    file.close();
+    const QString drawing = WriteDrawing(folder, "band.svg",
+                                         R"(<svg xmlns="http://www.w3.org/2000/svg" width="900" height="330"
+        viewBox="0 0 900 330"><rect x="40" y="150" width="820" height="96" fill="#000000"/></svg>)");
     const SceneObject* scene = Driver::Load(R"(import Quillby.Kit
         Block { width: 1200; height: 800; color: "white"
             Picture { objectName: "Band"; x: 100.4; y: 20.6; width: 900; height: 330; source: ")" +
-                                            QUrl::fromLocalFile(file.fileName()).toString() + R"(" }
+                                            drawing + R"(" }
         })");
     auto* band = scene->findChild<QQuickItem*>("Band");
     // Turned, it is sampled: every pixel well inside the band is black, and every one in the window well outside white.
@@ -156,8 +163,7 @@ TEST(Kit, ALargePictureThatIsMostlyEmptyIsDrawnWholeFromItsPiecesStillAndTurned)
         wanted.fill(Qt::white);
         QPainter painter(&wanted);
         painter.drawImage(onScreen.topLeft().toPoint(),
-                          Rasteriser::Draw(QUrl::fromLocalFile(file.fileName()),
-                                           (QSizeF(900, 330) * Camera::PixelsPerUnit()).toSize()));
+                          Rasteriser::Draw(QUrl(drawing), (QSizeF(900, 330) * Camera::PixelsPerUnit()).toSize()));
         painter.end();
         const QRect area = onScreen.toAlignedRect().adjusted(-2, -2, 2, 2) & frame.rect();
         EXPECT_EQ(frame.copy(area), wanted.copy(area)) << how;
@@ -170,6 +176,49 @@ TEST(Kit, ALargePictureThatIsMostlyEmptyIsDrawnWholeFromItsPiecesStillAndTurned)
     band->setRotation(7);
     Driver::Step();
     expectTurned();
+}
+
+TEST(Kit, ATurnedPictureAndAMirroredFigureKeptStillShowTheVeryPixelsOfTheirSampling)
+{
+    Driver::Resize({1920, 1080});
+    const QTemporaryDir folder;
+    const QString source = WriteDrawing(folder, "figure.svg",
+                                        R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200"
+        viewBox="0 0 200 200"><g id="body" data-pivot="100 200">
+        <rect x="20" y="40" width="150" height="150" rx="30" fill="#3060c0"/>
+        <circle cx="70" cy="90" r="25" fill="#f0e020"/></g></svg>)");
+    const SceneObject* scene = Driver::Load(R"(import Quillby
+        import Quillby.Kit
+        Block { width: 1200; height: 800; color: "white"
+            Picture { objectName: "Picture"; x: 100.4; y: 40.6; width: 200; height: 200; source: ")" +
+                                            source + R"(" }
+            Skeleton { objectName: "Figure"; x: 500.3; y: 40.7; width: 190; height: 190; mirrored: true
+                source: ")" + source + R"(" }
+            Block { objectName: "Sweep"; x: 0; y: 0; width: 1200; height: 300; color: "transparent" }
+        })");
+    auto* picture = scene->findChild<QQuickItem*>("Picture");
+    auto* figure = scene->findChild<QQuickItem*>("Figure");
+    auto* sweep = scene->findChild<QQuickItem*>("Sweep");
+    Driver::Step();
+    // A turn or a scale that has just changed is sampled afresh; repainted under a clear block that moves, the two
+    // are then copied from what was kept.
+    picture->setRotation(7);
+    figure->setScale(1.01);
+    Driver::Step();
+    const QImage sampled = scene->window()->grabWindow();
+    sweep->setY(1);
+    Driver::Step();
+    EXPECT_EQ(scene->window()->grabWindow(), sampled);
+
+    // Moved by whole pixels, they are copied from the same kept sampling, which shows them as sampling would there.
+    picture->setX(picture->x() + 3 / Camera::PixelsPerUnit());
+    figure->setY(figure->y() + 2 / Camera::PixelsPerUnit());
+    Driver::Step();
+    const QImage moved = scene->window()->grabWindow();
+    for (const auto& [item, by] : {std::pair{picture, QPoint(3, 0)}, std::pair{figure, QPoint(0, 2)}}) {
+        const QRect area = item->mapRectToScene(item->boundingRect()).toAlignedRect().adjusted(-10, -10, 10, 10);
+        EXPECT_EQ(moved.copy(area.translated(by)), sampled.copy(area)) << item->objectName().toStdString();
+    }
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include <QSGNode>
 
 class QQuickWindow;
-class QSGImageNode;
 
 namespace Quillby {
 
@@ -24,7 +23,7 @@ public:
 
 private:
     QSGOpacityNode* fader;
-    QSGImageNode* picture = nullptr;
+    QSGNode* picture = nullptr;
     qint64 imageKey = 0;
 };
 

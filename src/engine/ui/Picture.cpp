@@ -40,22 +40,18 @@ public:
                 }
             }
             whole = {};
+            turned.Drop();
             return;
         }
-        // A turned picture is sampled once, for as long as it keeps still, and copied from then on.
-        const QTransform linear = SoftwarePainter::LinearPart(toWindow);
-        const QRectF area = linear.mapRect(target);
-        // A copy costs memory, so only a small one is kept, and none for a picture that is only scaled or mirrored.
-        if (steadiness.Holds(toWindow) && toWindow.type() > QTransform::TxScale && !area.isEmpty() &&
-            std::max(area.width(), area.height()) <= LONGEST_TURNED_SIDE) {
-            if (turned.isNull() || !SoftwarePainter::IsNear(linear, turnedWith) || turnedFrom != Drawn())
-                Turn(linear, area);
-            const QPointF corner = area.topLeft() + QPointF(toWindow.dx() - 1, toWindow.dy() - 1);
-            SoftwarePainter::Copy(*painter, clip, corner.toPoint(), turned, turned.rect());
-            return;
-        }
-        turned = {};
-        SoftwarePainter::Sample(*painter, clip, toWindow, Whole(), target, source);
+        // A turned picture is sampled once, for as long as it keeps still, and copied from then on. A copy costs
+        // memory, so only a small one is kept, and none for a picture that is only scaled or mirrored.
+        const QRectF area = SoftwarePainter::LinearPart(toWindow).mapRect(target);
+        const bool mayKeep =
+            toWindow.type() > QTransform::TxScale && std::max(area.width(), area.height()) <= LONGEST_TURNED_SIDE;
+        turned.Draw(*painter, clip, toWindow, {[this]() -> const QImage& { return Whole(); }, image.CacheKey()}, target,
+                    source, mayKeep);
+        if (turned.IsKept())
+            whole = {};
     }
 
     QQuickWindow* window = nullptr;
@@ -65,9 +61,6 @@ public:
     QRectF source;
 
 private:
-    /// What the turned image is made from.
-    std::tuple<qint64, QRectF, QRectF> Drawn() const { return {image.CacheKey(), target, source}; }
-
     /// The whole image, which a picture that is scaled or turned is sampled from. Pieces sampled one by one would
     /// leave a pixel out here and there along their edges.
     const QImage& Whole()
@@ -77,20 +70,6 @@ private:
             wholeFrom = image.CacheKey();
         }
         return whole;
-    }
-
-    /// Samples the picture through `linear`, which takes it to `area`, into an image with a pixel to spare around it.
-    void Turn(const QTransform& linear, const QRectF& area)
-    {
-        const QSize size(qCeil(area.width()) + 2, qCeil(area.height()) + 2);
-        turned = SoftwarePainter::Drawn(size, [&](QPainter& painter) {
-            SoftwarePainter::Sample(painter, QRect({}, size),
-                                    linear * QTransform::fromTranslate(1 - area.x(), 1 - area.y()), Whole(), target,
-                                    source);
-        });
-        turnedWith = linear;
-        turnedFrom = Drawn();
-        whole = {};
     }
 
     /// Where the image can be copied to, if it can.
@@ -111,13 +90,10 @@ private:
         return corner;
     }
 
-    SoftwarePainter::Steadiness steadiness;
     /// Made from the pieces of `image` while the picture is sampled.
     QImage whole;
     qint64 wholeFrom = 0;
-    QImage turned;
-    QTransform turnedWith;
-    std::tuple<qint64, QRectF, QRectF> turnedFrom;
+    SoftwarePainter::Resampling turned;
 };
 
 /// Rasterises only when it is really drawn, so a hidden picture costs nothing.

@@ -9,6 +9,8 @@ namespace {
 constexpr int MOST_RECTANGLES = 32;
 /// The painter keeps a fill of fewer rows than half as many again to itself.
 constexpr int BAND_ROWS = 64;
+/// Moves that differ by less than this, in pixels, sample alike.
+constexpr qreal SAME_OFFSET = 1e-3;
 
 } // namespace
 
@@ -95,6 +97,37 @@ void Sample(QPainter& painter, const QRegion& clip, const QTransform& toWindow, 
         for (int top = rectangle.top(); top <= rectangle.bottom(); top += BAND_ROWS)
             draw(QRect(rectangle.left(), top, rectangle.width(), std::min(BAND_ROWS, rectangle.bottom() + 1 - top)));
     }
+}
+
+void Resampling::Draw(QPainter& painter, const QRegion& clip, const QTransform& toWindow, const Source& source,
+                      const QRectF& target, const QRectF& part, bool mayKeep)
+{
+    const QTransform linear = LinearPart(toWindow);
+    const QRectF area = linear.mapRect(target);
+    // The kept image is sampled on the same grid as the window, so that copying it gives the very same pixels: it is
+    // kept for the move's fraction of a pixel, and has a pixel to spare around the sampling.
+    const QPointF move(toWindow.dx(), toWindow.dy());
+    const QPoint corner(qFloor(area.x() + move.x()) - 1, qFloor(area.y() + move.y()) - 1);
+    const QPointF offset = move - corner;
+    const bool holds = steadiness.Holds(toWindow);
+    const std::tuple<qint64, QRectF, QRectF> wanted{source.key, target, part};
+    const bool isKeptFor = !kept.isNull() && IsNear(linear, keptWith) && keptFrom == wanted &&
+                           (offset - keptOffset).manhattanLength() < SAME_OFFSET && toWindow.isAffine();
+    if (!isKeptFor && (!holds || !mayKeep || area.isEmpty())) {
+        kept = {};
+        Sample(painter, clip, toWindow, source.image(), target, part);
+        return;
+    }
+    if (!isKeptFor) {
+        const QSize size(qCeil(area.right() + offset.x()) + 1, qCeil(area.bottom() + offset.y()) + 1);
+        const QTransform toKept = linear * QTransform::fromTranslate(offset.x(), offset.y());
+        kept =
+            Drawn(size, [&](QPainter& into) { Sample(into, QRect({}, size), toKept, source.image(), target, part); });
+        keptWith = linear;
+        keptFrom = wanted;
+        keptOffset = offset;
+    }
+    Copy(painter, clip, corner, kept, kept.rect());
 }
 
 } // namespace Quillby::SoftwarePainter

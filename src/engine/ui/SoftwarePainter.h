@@ -32,6 +32,32 @@ private:
     std::optional<QTransform> last;
 };
 
+/// Draws an image that shows through a scale or a turn: sampled once into an image of its own for as long as neither
+/// changes, and copied from then on, which is many times cheaper than sampling it at every frame.
+class Resampling {
+public:
+    /// The image, and what tells it apart from others given in its place.
+    struct Source {
+        std::function<const QImage&()> image;
+        qint64 key = 0;
+    };
+
+    /// Draws `part` of the image, which shows at `target` through `toWindow`, inside `clip`. Keeps a sampling where
+    /// `mayKeep` allows it and the transform has kept still since the last time; otherwise the image is sampled.
+    void Draw(QPainter& painter, const QRegion& clip, const QTransform& toWindow, const Source& source,
+              const QRectF& target, const QRectF& part, bool mayKeep);
+    /// Whether the last drawing came from a kept sampling.
+    bool IsKept() const { return !kept.isNull(); }
+    void Drop() { kept = {}; }
+
+private:
+    Steadiness steadiness;
+    QImage kept;
+    QTransform keptWith;
+    QPointF keptOffset;
+    std::tuple<qint64, QRectF, QRectF> keptFrom;
+};
+
 /// Draws `part` of `image` with its corner at `corner`, in window pixels, inside `clip`. The painter copies under one
 /// rectangle at a time in a single pass, while under a region it hands the rows out to other threads, which costs more
 /// than the copying itself. Leaves the painter without a transform.
