@@ -68,7 +68,10 @@ TypingScene {
 
             Behavior on x { NumberAnimation { duration: 260; easing.type: Easing.OutQuad } }
             ClipAnimator {
-                Clip { name: "Speak"; playing: scene.speaking; loop: true; length: 0.5; Motion { target: speaker; scale: [1, 1.1, 1] } }
+                Clip {
+                    name: "Speak"; playing: scene.speaking; loop: true; length: 0.5; frameRate: 30; restsWhenIdle: false
+                    Motion { target: speaker; scale: [1, 1.1, 1] }
+                }
             }
         },
         Picture { id: stamp; parent: scene.paper; x: 372; y: -22; width: 80; rotation: 10; visible: false; source: "stamp.svg" }
