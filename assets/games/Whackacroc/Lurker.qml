@@ -62,6 +62,7 @@ SceneObject {
 
     TimedSequenceBehaviour {
         animator: motion
+        restsWhenIdle: false
 
         SequenceTrigger { trigger: "Up"; timeMin: lurker.patience; timeMax: lurker.patience + 2 }
         SequenceTrigger { trigger: "Up"; timeMin: 4; timeMax: 8 }

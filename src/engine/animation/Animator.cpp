@@ -294,7 +294,11 @@ void Animator::Advance(int layerIndex, float deltaTime)
     const bool holds = IsAmbient(*clip) && Time::IsIdle();
     if (playback.isHeld && holds)
         return;
-    playback.isHeld = false;
+    // Going on from the seam begins a new pass, whose first events are still to come.
+    if (std::exchange(playback.isHeld, false) && playback.time >= clip->length) {
+        playback.time = 0;
+        playback.isFresh = true;
+    }
 
     const float pace = parameters.value(clip->speed, 1);
     const float before = playback.time;

@@ -101,8 +101,10 @@ void Particles::Step()
         particle.age += deltaTime;
     }
     const bool hadParticles = !particles.empty();
-    std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.life; });
-    if (!IsPlaying() || (hadParticles && Time::IsFrameDue(frameRate)))
+    // One that goes is gone at once, or the last glint of an idle screen would stay drawn.
+    const bool someWent =
+        std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.life; }) > 0;
+    if (!IsPlaying() || someWent || (hadParticles && Time::IsFrameDue(frameRate)))
         update();
     if (!IsPlaying())
         FrameLoop::On(FrameLoop::Phase::Animate).Unsubscribe(this);

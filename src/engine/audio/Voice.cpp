@@ -1,5 +1,6 @@
 #include "engine/audio/Voice.h"
 
+#include "engine/async/FrameLoop.h"
 #include "engine/audio/AudioDevice.h"
 
 #include <AL/al.h>
@@ -127,7 +128,8 @@ void Voice::Feed()
         isPlaying = false;
         Play();
     } else {
-        DecodeAhead(HELPING_SECONDS);
+        // A slow frame loop, as while the app is idle, must still decode more than each of its frames plays.
+        DecodeAhead(std::max(HELPING_SECONDS, 3.0 * Time::UnscaledDeltaTime()));
     }
 }
 

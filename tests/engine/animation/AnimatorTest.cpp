@@ -174,7 +174,8 @@ TEST_F(AnimatorTest, SlowClipsMoveAtTheirOwnRatesInTheFramesOfOneGrid)
 
 TEST_F(AnimatorTest, WhileIdleASlowLoopPlaysOutItsPassAndWaitsAtItsSeamWhileOtherClipsPlay)
 {
-    Author(R"(Clip { name: "Idle"; loop: true; length: 2; frameRate: 30; Motion { x: [0, 100, 0] } }
+    Author(R"(Clip { name: "Idle"; loop: true; length: 2; frameRate: 30; Motion { x: [0, 100, 0] }
+                     ClipEvent { time: 0; onReached: box.trail += "i" } }
               Clip { name: "Hop"; length: 0.5; Motion { x: 30 } }
               Clip { name: "Walk"; loop: true; length: 2; Motion { x: [0, 100, 0] } }
               Clip { name: "Talk"; loop: true; length: 2; frameRate: 30; when: "talking"; restsWhenIdle: false
@@ -187,6 +188,12 @@ TEST_F(AnimatorTest, WhileIdleASlowLoopPlaysOutItsPassAndWaitsAtItsSeamWhileOthe
     EXPECT_NEAR(ShownX(), 0, 0.01);
     Advance(3);
     EXPECT_NEAR(ShownX(), 0, 0.01) << "and waits at its seam";
+    FrameLoop::SetIdle(false);
+    Advance(0.5F);
+    EXPECT_NEAR(ShownX(), 50, 4) << "a touch goes on from the seam";
+    EXPECT_EQ(box->property("trail").toString(), "ii") << "with the new pass's first event";
+    FrameLoop::SetIdle(true);
+    Advance(2);
 
     animator->SetTrigger("Hop");
     Advance(0.25F);

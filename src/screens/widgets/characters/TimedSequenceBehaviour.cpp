@@ -25,7 +25,7 @@ void TimedSequenceBehaviour::FireNext()
     }
     const SequenceTrigger& entry = *sequence[sequenceIndex++];
     // A figure left alone for a long while does nothing more of its own accord.
-    if (!Time::IsIdle())
+    if (!restsWhenIdle || !Time::IsIdle())
         animator->SetTrigger(entry.trigger);
     Wait(entry);
 }

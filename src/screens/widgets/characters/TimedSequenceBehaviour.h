@@ -29,6 +29,8 @@ class TimedSequenceBehaviour : public Behaviour {
     Q_CLASSINFO("DefaultProperty", "sequence")
     Q_PROPERTY(Quillby::Animator* animator MEMBER animator REQUIRED)
     Q_PROPERTY(bool loop MEMBER loop)
+    /// A fidget rests while the app is idle (Time::IsIdle); not so a sequence that is what a toy or game does.
+    Q_PROPERTY(bool restsWhenIdle MEMBER restsWhenIdle)
     Q_PROPERTY(QQmlListProperty<Quillby::SequenceTrigger> sequence READ SequenceList)
 
 protected:
@@ -42,6 +44,7 @@ private:
 
     Animator* animator = nullptr;
     bool loop = true;
+    bool restsWhenIdle = true;
     QList<SequenceTrigger*> sequence;
     Timer sequenceTimer;
     int sequenceIndex = 0;
