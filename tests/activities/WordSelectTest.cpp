@@ -2,7 +2,10 @@
 #include "activities/games/wordselect/WordSelectMeerkatShoppingActivity.h"
 #include "content/model/words/AbcUtils.h"
 #include "engine/assets/EnumNames.h"
+#include "engine/ui/Draggable.h"
+#include "engine/ui/Label.h"
 #include "learners/account/IncorrectWord.h"
+#include "support/Driver.h"
 #include "support/GameBench.h"
 #include "support/LogRecorder.h"
 #include "support/Printers.h"
@@ -220,6 +223,45 @@ TEST(WordSelect, TheShoppingListRunsOnThroughTheRoundsAmongEightBoxes)
     EXPECT_THAT(list.first(5), UnorderedElementsAre("a", "b", "c", "d", "read"));
     EXPECT_EQ(list.mid(5), list.first(7));
     EXPECT_EQ(Start({Type::WordSelectMeerkatShoppingActivity, TEN_WORDS, 12, 1}).Value("wordsInRound"), 8);
+}
+
+TEST(WordSelect, TheWordsOfAShoppingRoundShareOneSizeAtWhichTheLongestFitsItsBox)
+{
+    const LogRecorder log;
+    Driver::Resize({1365, 768});
+    SceneObject* scene = Driver::Load(
+        Format("import \"file://{0}/WordSelectMeerkatShoppingActivity\" as Shop\nShop.Game {{}}", GAMES_FOLDER));
+    const QList<Draggable*> boxes = scene->GetComponentsInChildren<Draggable>();
+    ASSERT_EQ(boxes.size(), WordSelectMeerkatShoppingActivity::BOX_COUNT);
+    const struct {
+        QString words;
+        qreal smallest, largest;
+    } rounds[] = {
+        {"lid mix did kid fix lip six hid", 62, 62},
+        // Alone, "dream" would come out smaller than the rest.
+        {"leaf team beach eat dream bee clean seal", 56, 60},
+        {"lid rabbit bee carrot kitten sunset picnic muffin", 50, 60},
+        {"a b c d e f g h", 62, 62},
+    };
+    for (const auto& [words, smallest, largest] : rounds) {
+        SCOPED_TRACE(words.toStdString());
+        const QStringList dealt = words.split(' ');
+        for (qsizetype i = 0; i < boxes.size(); ++i) {
+            boxes[i]->setProperty("text", dealt[i]);
+            boxes[i]->setProperty("shown", true);
+        }
+        Driver::Advance(1);
+        QList<qreal> sizes;
+        for (const Draggable* box : boxes) {
+            const auto [size, isCut] = Driver::DrawnLetters(*box->GetComponentInChildren<Label>());
+            EXPECT_FALSE(isCut) << box->property("text").toString().toStdString();
+            sizes << size;
+        }
+        EXPECT_NEAR(std::ranges::min(sizes), std::ranges::max(sizes), 0.5) << PrintToString(sizes);
+        EXPECT_THAT(sizes, Each(AllOf(Ge(smallest - 0.5), Le(largest + 0.5))));
+    }
+    Destroy(scene);
+    EXPECT_EQ(log.Problems(), QStringList{});
 }
 
 TEST(WordSelect, HatsStayBalloonsRotateAndTheRowOfFruitShrinks)

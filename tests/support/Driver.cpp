@@ -7,6 +7,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTest>
@@ -124,6 +125,20 @@ bool IsOnScreen(const QQuickItem* item)
             shown &= item->mapRectToScene(item->boundingRect());
     }
     return opacity > 0.05 && !shown.isEmpty();
+}
+
+std::pair<qreal, bool> DrawnLetters(const Label& label)
+{
+    const auto children = label.childItems();
+    const auto drawing = std::ranges::find_if(children, [](const QQuickItem* item) {
+        return std::string_view(item->metaObject()->className()) == "QQuickText";
+    });
+    if (drawing == children.end() || label.height() <= 0)
+        return {0, false};
+    const qreal lines = std::max(1, (*drawing)->property("lineCount").toInt());
+    const qreal fitted = label.Font().pixelSize() * (*drawing)->property("contentHeight").toReal() /
+                         (lines * QFontMetricsF(label.Font()).height());
+    return {fitted * label.WorldRect().height() / label.height(), (*drawing)->property("truncated").toBool()};
 }
 
 SceneObject* Find(const QString& name)

@@ -5,6 +5,10 @@
 #include "engine/scene/Scene.h"
 #include "support/Printers.h"
 
+namespace Quillby {
+class Label;
+}
+
 namespace Quillby::Driver {
 
 inline constexpr float FRAME = 1.0F / 60;
@@ -65,6 +69,9 @@ T* Find()
 }
 /// What the labels on screen say.
 QStringList VisibleTexts();
+/// The pixel size that a label's letters are drawn at, once shrunk to fit, in units of the world; and whether they were
+/// cut short all the same.
+std::pair<qreal, bool> DrawnLetters(const Label& label);
 /// The last label on screen that says exactly this, or null.
 SceneObject* FindText(const QString& text);
 

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Quillby
 import Quillby.Characters
+import Quillby.Kit
 import "../common"
 
 // The meerkat shops from a spoken list. Each box that is found flies off its shelf and into the trolley.
@@ -43,14 +44,35 @@ GameScene {
         ]
     }
 
-    component Box: Answer {
-        property string colour
+    // One size for the words of a round: an answer's full 62, or the largest at which the longest of them fits its box,
+    // so that a long word never looks lesser than the short ones beside it.
+    readonly property int letterSize: Math.min(62, ...Array.from(boxes.children, box => box.fittingSize))
 
-        // Wide enough for the tile of a word as long as "dream" to keep its letters at full size.
+    component Box: Answer {
+        id: box
+
+        property string colour
+        // The largest letters at which its word fits: a tile grows as wide as its box, and its label keeps 10 clear of
+        // either edge.
+        readonly property int fittingSize: Math.floor(100 * (width - 20) / Math.max(1, atHundred.advanceWidth))
+
+        // Four fill the shelf from post to post.
         width: 198; height: 164
         art: Qt.resolvedUrl("box-" + colour + ".svg")
         tileOffset: 8
+        letterSize: scene.letterSize
         lively: false
+
+        // Measures the word as the tile draws it.
+        TextMetrics {
+            id: atHundred
+
+            font {
+                family: Theme.readingFont; bold: true; pixelSize: 100
+                preferShaping: false; hintingPreference: Font.PreferNoHinting
+            }
+            text: box.text
+        }
     }
 
     Stage {

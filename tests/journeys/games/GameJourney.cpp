@@ -14,7 +14,6 @@
 #include "learners/account/Profile.h"
 #include "learners/progress/ProfileExtension.h"
 
-#include <QFontMetricsF>
 #include <gmock/gmock.h>
 
 namespace Quillby {
@@ -66,22 +65,6 @@ QStringList RecordedMisses(const Profile& learner)
     return words;
 }
 
-/// The pixel size that a label's letters are drawn at, once shrunk to fit, in units of the world; and whether they were
-/// cut short all the same.
-std::pair<qreal, bool> DrawnLetters(const Label& label)
-{
-    const auto children = label.childItems();
-    const auto drawing = std::ranges::find_if(children, [](const QQuickItem* item) {
-        return std::string_view(item->metaObject()->className()) == "QQuickText";
-    });
-    if (drawing == children.end() || label.height() <= 0)
-        return {0, false};
-    const qreal lines = std::max(1, (*drawing)->property("lineCount").toInt());
-    const qreal fitted = label.Font().pixelSize() * (*drawing)->property("contentHeight").toReal() /
-                         (lines * QFontMetricsF(label.Font()).height());
-    return {fitted * label.WorldRect().height() / label.height(), (*drawing)->property("truncated").toBool()};
-}
-
 /// What falls short in the choices a child has now: each is at least 112 units square with its hit margin, or 88 for a
 /// key, and wholly in the window; and its letters are at least 56 units high and never cut short.
 QStringList FindShortfalls()
@@ -108,7 +91,7 @@ QStringList FindShortfalls()
             if (!label->IsShown() || label->PlainText().isEmpty() || !Driver::IsOnScreen(label) ||
                 (isKey && label->PlainText().size() > 1))
                 continue;
-            const auto [size, isCut] = DrawnLetters(*label);
+            const auto [size, isCut] = Driver::DrawnLetters(*label);
             if (size < SMALLEST_LETTERS - 0.5)
                 found << Format("{0} has letters of {1}", name, qRound(size));
             if (isCut)
