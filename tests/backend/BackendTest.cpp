@@ -349,6 +349,36 @@ TEST_F(BackendTest, RefusesAHeadOverItsLimitOrALengthGivenTwice)
     }
 }
 
+TEST_F(BackendTest, TakesNothingLeftOfARequestForTheNextOne)
+{
+    // Each request is followed on its connection by what would be a request of its own.
+    const QByteArray ping = "GET /_ping HTTP/1.1\r\nHost: localhost\r\n\r\n";
+    const QByteArray guests = "POST /api/v1/users/guests.json HTTP/1.1\r\nHost: localhost\r\n";
+    const QByteArray pingAsBody = "Content-Length: " + QByteArray::number(ping.size()) + "\r\n\r\n" + ping;
+    struct Case {
+        QByteArray request;
+        QByteArray statusLine;
+        qsizetype replies = 1;
+    };
+    const std::vector<Case> cases{
+        {"GET /_ping HTTP/1.1\r\nX-Padding: " + QByteArray(10'000, 'x') + "\r\nAccept: */*\r\n\r\n" + ping,
+         "HTTP/1.1 400"},
+        {"PROPFIND /_ping HTTP/1.1\r\nHost: localhost\r\n\r\n" + ping, "HTTP/1.1 405"},
+        {guests + "Content-Type: application/vnd.api+json; ext=bulk\r\n" + pingAsBody, "HTTP/1.1 415"},
+        {guests + "Transfer-Encoding: chunked\r\n\r\nzz\r\n" + ping, "HTTP/1.1 400"},
+        {"GET /_ping HTTP/1.1\r\nHost: localhost\r\n" + pingAsBody, "HTTP/1.1 200"},
+        // Whole requests keep their connection.
+        {ping + "GET /_ping HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n", "HTTP/1.1 200", 2},
+    };
+    for (const Case& sent : cases) {
+        const RawConnection connection{Port()};
+        connection.Send(sent.request);
+        const QByteArray answer = connection.Answer();
+        EXPECT_TRUE(answer.startsWith(sent.statusLine)) << answer.left(40).toStdString();
+        EXPECT_EQ(answer.count("HTTP/1.1 "), sent.replies) << answer.left(400).toStdString();
+    }
+}
+
 TEST_F(BackendTest, SlowClientsHoldUpNobodyElse)
 {
     constexpr int SLOW_CLIENTS = 40;

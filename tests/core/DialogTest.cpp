@@ -7,6 +7,7 @@
 #include "core/startup/AlreadyInitializedException.h"
 #include "core/startup/Singleton.h"
 #include "core/web/Error.h"
+#include "core/web/RequestErrorHandling.h"
 #include "support/Driver.h"
 #include "support/LocalBackend.h"
 #include "support/LogRecorder.h"
@@ -185,6 +186,42 @@ TEST_F(Dialogs, AnyFailedReplyGetsOneDialog)
         network.DisplayNetworkErrorModal(response);
         ASSERT_EQ(OpenCount(), 1);
         EXPECT_TRUE(Driver::Find<ModalView>()->Body()->PlainText().contains(expected)) << expected.toStdString();
+    }
+}
+
+TEST_F(Dialogs, AFailedReplyIsLoggedWithoutWhatItsBodyRepeats)
+{
+    const LocalBackend backend;
+    network.InitializeAsync(root);
+    const QStringList secrets{"ann@example.org", "first secret", "5476c58f2d43"};
+    const struct {
+        qint64 status;
+        QByteArray body;
+        QString summary;
+    } cases[] = {
+        {401,
+         R"({"errors":[{"code":"invalid_login","source":{"pointer":"/data/attributes/email"},)"
+         R"("detail":"No account ann@example.org has the password first secret"}]})",
+         "its first error is invalid_login at /data/attributes/email"},
+        {500, "<html>Authorization: Bearer 5476c58f2d43</html>", "and no error document"},
+        {422, R"({"errors":[{"code":"ann@example.org","source":{"pointer":"/data/first secret"}}]})",
+         "its first error is without a code"},
+    };
+    for (const auto& test : cases) {
+        log.Clear();
+        RequestErrorHandling::StandardError({.url = "https://example.org/api/v1/users/sessions.json",
+                                             .isHttpError = true,
+                                             .statusCode = test.status,
+                                             .bytes = test.body,
+                                             .text = QString::fromUtf8(test.body)});
+        network.DestroyModal();
+        const QStringList logged = log.Problems();
+        EXPECT_TRUE(logged.contains(QString::number(test.status))) << logged.join('\n').toStdString();
+        const QStringList summary = logged.filter(QString{"has %1 bytes"}.arg(test.body.size()));
+        ASSERT_EQ(summary.size(), 1) << logged.join('\n').toStdString();
+        EXPECT_TRUE(summary[0].endsWith(test.summary)) << summary[0].toStdString();
+        for (const QString& secret : secrets)
+            EXPECT_TRUE(logged.filter(secret).isEmpty()) << secret.toStdString();
     }
 }
 

@@ -99,7 +99,17 @@ void Reply(httplib::Response& response, int status, const QJsonObject& document)
     response.set_content(QJsonDocument{document}.toJson(QJsonDocument::Compact).toStdString(), JSON_API);
 }
 
-/// What the library refuses on its own comes without a body, and some of it under the wrong status.
+/// For a request that the library has not read to its end: what is left of it would be taken for the
+/// next request on the connection, and answered as one.
+void CloseAfterReply(httplib::Response& response)
+{
+    response.set_header("Connection", "close");
+    BoundedServer::CloseAfterReply();
+}
+
+/// What the library refuses on its own comes without a body, and some of it under the wrong status. It
+/// refuses a request as soon as something is wrong with it, before the rest of its head or its body has
+/// been read, so the connection ends with the refusal.
 void ExplainRefusal(const httplib::Request& request, httplib::Response& response)
 {
     static const std::set<std::string> METHODS{"GET", "HEAD", "POST", "PUT", "PATCH", "DELETE"};
@@ -115,8 +125,7 @@ void ExplainRefusal(const httplib::Request& request, httplib::Response& response
         Reply(response, 404, ErrorDocument(ApiError::NotFound()));
     else
         Reply(response, response.status, ErrorDocument({response.status, "malformed", "The request is malformed."}));
-    if (overrun != BoundedServer::Overrun::None)
-        response.set_header("Connection", "close");
+    CloseAfterReply(response);
 }
 
 bool IsJsonApi(const QString& mediaType)
@@ -140,20 +149,31 @@ std::optional<ApiError> RefusedFraming(const httplib::Request& request)
     return std::nullopt;
 }
 
+bool TakesBody(const httplib::Request& request)
+{
+    static const std::set<std::string> METHODS{"POST", "PUT", "PATCH", "DELETE"};
+    return METHODS.contains(request.method);
+}
+
+bool HasBody(const httplib::Request& request)
+{
+    return request.has_header("Transfer-Encoding") ||
+           (request.has_header("Content-Length") && request.get_header_value("Content-Length") != "0");
+}
+
 class ApiServer {
 public:
     explicit ApiServer(const ServerOptions& options)
         : database{options.dataFolder},
           accounts{database, options.dataFolder + "/mail", [this](const auto& work) { Transaction(work); }}
     {
+        // This comes before the library reads a body, and it reads none for the methods that take none.
         http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
             const std::optional<ApiError> refusal = RefusedFraming(request);
             if (refusal)
                 Reply(response, refusal->status, ErrorDocument(*refusal));
-            if (refusal && refusal->status == 400) {
-                response.set_header("Connection", "close");
-                BoundedServer::CloseAfterReply();
-            }
+            if (refusal || (!TakesBody(request) && HasBody(request)))
+                CloseAfterReply(response);
             return refusal ? httplib::Server::HandlerResponse::Handled : httplib::Server::HandlerResponse::Unhandled;
         });
         http.set_error_handler(

@@ -30,17 +30,6 @@ void OpenBehindGate(const QString& url)
         router.OpenParentalGate([url] { UrlOpener::Open(url); });
 }
 
-std::optional<Error> FirstError(const HttpResponse& response)
-{
-    try {
-        if (const auto errors = HttpResponseExtensions::ToErrors(response); !errors.empty())
-            return errors.front();
-    } catch (const JsonApiError&) {
-        // Such as a proxy's HTML page, which has nothing to tell the user.
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 void NetworkManager::InitializeAsync(SceneObject* rootObject)
@@ -154,7 +143,7 @@ QString NetworkManager::ServerErrorBody(const HttpResponse& response) const
         const QString error = response.error.value_or(QString());
         Log::Error("Error: " + error);
         message = Label::Escape(error);
-    } else if (const std::optional<Error> error = FirstError(response)) {
+    } else if (const std::optional<Error> error = HttpResponseExtensions::FirstError(response)) {
         message = GetErrorMessageBody(*error);
     } else {
         return Format(format, "unknown");

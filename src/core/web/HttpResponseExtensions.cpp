@@ -19,4 +19,14 @@ std::vector<Error> ToErrors(const HttpResponse& response)
     return errors;
 }
 
+std::optional<Error> FirstError(const HttpResponse& response)
+{
+    try {
+        if (const auto errors = ToErrors(response); !errors.empty())
+            return errors.front();
+    } catch (const JsonApiError&) {
+    }
+    return std::nullopt;
+}
+
 } // namespace Quillby::HttpResponseExtensions

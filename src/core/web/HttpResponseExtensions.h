@@ -26,5 +26,7 @@ inline constexpr auto ToSetting = To<std::shared_ptr<SettingData>>;
 
 /// Empty for a document without errors.
 std::vector<Error> ToErrors(const HttpResponse& response);
+/// None for a body that is not an error document, such as a proxy's HTML page.
+std::optional<Error> FirstError(const HttpResponse& response);
 
 } // namespace Quillby::HttpResponseExtensions

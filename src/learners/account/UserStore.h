@@ -7,7 +7,8 @@ namespace Quillby {
 
 /// Holds the signed-in user, whom the whole app shares: screens change its fields and call Save().
 ///
-/// The user file never holds a password or the token, which lives in the device's credential storage.
+/// The user file never holds a password or the token, which lives in the device's credential storage with the id of
+/// its user: that storage can outlast the data folder, and a token is taken only by its own user's file.
 class UserStore {
 public:
     /// None when nobody is signed in.

@@ -1,4 +1,5 @@
 #include "core/persistence/Persistence.h"
+#include "engine/device/CredentialStorage.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/Preferences.h"
 #include "learners/account/AccountManager.h"
@@ -7,6 +8,7 @@
 #include "toolkit/http/Http.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace Quillby {
@@ -156,6 +158,39 @@ TEST(UserStoreTest, SecretsInAnOlderFileMoveOutOfIt)
         EXPECT_TRUE(store.User()->password.isNull());
         EXPECT_EQ(Http::GetSuperHeaders().value("Authorization"), "Bearer secret-token");
         EXPECT_FALSE(Persistence::Load(USER_PATH).contains("secret"));
+        Http::RemoveSuperHeader("Authorization");
+    }
+}
+
+TEST(UserStoreTest, AStoredTokenIsTakenOnlyByItsOwnUsersFile)
+{
+    const QByteArray userSeven = R"({"data": {"type": "user", "id": "7", "attributes": {"email": "ann@example.org"}}})";
+    const struct {
+        QByteArray file;
+        QString stored;
+        QString taken;
+        std::optional<QString> kept;
+    } cases[] = {
+        // As after the data folder has been wiped.
+        {{}, "7\nown-token", "", std::nullopt},
+        {userSeven, "8\nother-token", "", std::nullopt},
+        {userSeven, "7\nown-token", "own-token", "7\nown-token"},
+        // As an earlier version of the app kept it.
+        {userSeven, "own-token", "own-token", "7\nown-token"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.stored.toStdString());
+        if (test.file.isEmpty())
+            QFile::remove(DataFolder::File(USER_PATH));
+        else
+            DataFolder::Write(DataFolder::File(USER_PATH), test.file);
+        ASSERT_TRUE(CredentialStorage::Set("SessionToken", test.stored));
+
+        UserStore store;
+        Driver::Await(store.Load());
+
+        EXPECT_EQ(store.User() ? store.User()->authenticationToken : QString{}, test.taken);
+        EXPECT_EQ(CredentialStorage::Get("SessionToken"), test.kept);
         Http::RemoveSuperHeader("Authorization");
     }
 }
