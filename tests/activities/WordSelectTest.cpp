@@ -242,6 +242,8 @@ TEST(WordSelect, TheWordsOfAShoppingRoundShareOneSizeAtWhichTheLongestFitsItsBox
         {"leaf team beach eat dream bee clean seal", 56, 60},
         {"lid rabbit bee carrot kitten sunset picnic muffin", 50, 60},
         {"a b c d e f g h", 62, 62},
+        // A bold "k" reaches past its advance: "quack" fits a size below the one that its width alone gives.
+        {"quack quick thing king wing sing ring ding", 58, 61},
     };
     for (const auto& [words, smallest, largest] : rounds) {
         SCOPED_TRACE(words.toStdString());
