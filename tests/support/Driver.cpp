@@ -138,7 +138,11 @@ std::pair<qreal, bool> DrawnLetters(const Label& label)
     const qreal lines = std::max(1, (*drawing)->property("lineCount").toInt());
     const qreal fitted = label.Font().pixelSize() * (*drawing)->property("contentHeight").toReal() /
                          (lines * QFontMetricsF(label.Font()).height());
-    return {fitted * label.WorldRect().height() / label.height(), (*drawing)->property("truncated").toBool()};
+    // Measured along the label's own upright, so that a tilted word's bounds do not make it look larger.
+    const qreal upright =
+        (Camera::WindowToWorld(label.mapToScene({0, label.height()})) - Camera::WindowToWorld(label.mapToScene({0, 0})))
+            .length();
+    return {fitted * upright / label.height(), (*drawing)->property("truncated").toBool()};
 }
 
 SceneObject* Find(const QString& name)

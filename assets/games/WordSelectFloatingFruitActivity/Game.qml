@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quillby
 import Quillby.Characters
@@ -46,12 +47,17 @@ GameScene {
         ]
     }
 
+    // One size for the words of a round: an answer's full 62, or the largest at which the longest of them fits its
+    // fruit, so that a long word never looks lesser than the short ones beside it.
+    readonly property int letterSize: Math.min(62, ...Array.from(fruit.children, piece => piece.fittingSize))
+
     component Fruit: Answer {
         id: piece
 
         property string kind
 
         art: Qt.resolvedUrl("../common/art/" + kind + ".svg")
+        letterSize: scene.letterSize
         clips: Clip {
             name: "Drift"; layer: 2; length: 6; loop: true; autoplay: true; scatter: true; frameRate: 15
             Motion { target: piece.body; x: [0, 16, 0, -16, 0] }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quillby
 import Quillby.Characters
@@ -36,11 +37,16 @@ GameScene {
         ]
     }
 
+    // One size for the words of a round: an answer's full 62, or the largest at which the longest of them fits its
+    // ball, so that a long word never looks lesser than the short ones beside it.
+    readonly property int letterSize: Math.min(62, ...Array.from(balls.children, ball => ball.fittingSize))
+
     component Ball: Answer {
         id: ball
 
         width: 180; height: 180
         tileOffset: 2
+        letterSize: scene.letterSize
         clips: Clip { name: "Fly"; length: 1.3; Motion { target: ball.body; rotation: [0, 360, 540]; scale: [1, 0.62, 0.62, 0.62] } }
     }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quillby
 import Quillby.Characters
@@ -38,12 +39,17 @@ GameScene {
         ]
     }
 
+    // One size for the words of a round: an answer's full 62, or the largest at which the longest of them fits its
+    // glass, so that a long word never looks lesser than the short ones beside it.
+    readonly property int letterSize: Math.min(62, ...Array.from(glasses.children, glass => glass.fittingSize))
+
     component Glass: Answer {
         id: glass
 
-        // Wider than its glass, so that the tile of a word as long as "where" keeps its letters at full size.
+        // Wider than its glass, so that the tile of a word as long as "there" keeps its letters at full size.
         width: 186; height: 244
         tileOffset: 30
+        letterSize: scene.letterSize
         lively: false
         clips: Clip { name: "Tip"; length: 1.2; Motion { target: glass.body; rotation: [0, -14, -8, -16, -12] } }
     }

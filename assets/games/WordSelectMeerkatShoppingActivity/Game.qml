@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Quillby
 import Quillby.Characters
-import Quillby.Kit
 import "../common"
 
 // The meerkat shops from a spoken list. Each box that is found flies off its shelf and into the trolley.
@@ -49,12 +48,7 @@ GameScene {
     readonly property int letterSize: Math.min(62, ...Array.from(boxes.children, box => box.fittingSize))
 
     component Box: Answer {
-        id: box
-
         property string colour
-        // The largest letters at which its word fits: a tile grows as wide as its box, and its label keeps 10 clear of
-        // either edge.
-        readonly property int fittingSize: Math.floor(100 * (width - 20) / Math.max(1, atHundred.advanceWidth))
 
         // Four fill the shelf from post to post.
         width: 198; height: 164
@@ -62,17 +56,6 @@ GameScene {
         tileOffset: 8
         letterSize: scene.letterSize
         lively: false
-
-        // Measures the word as the tile draws it.
-        TextMetrics {
-            id: atHundred
-
-            font {
-                family: Theme.readingFont; bold: true; pixelSize: 100
-                preferShaping: false; hintingPreference: Font.PreferNoHinting
-            }
-            text: box.text
-        }
     }
 
     Stage {

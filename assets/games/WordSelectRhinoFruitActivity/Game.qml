@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quillby
 import Quillby.Characters
@@ -39,6 +40,12 @@ GameScene {
         ]
     }
 
+    // One size for the words of a round: an answer's full 62, or the largest at which the longest of them fits its
+    // fruit, so that a long word never looks lesser than the short ones beside it.
+    readonly property int letterSize: Math.min(62, ...Array.from(fruit.children, piece => piece.fittingSize))
+
+    component Fruit: Answer { letterSize: scene.letterSize }
+
     Stage {
         Picture { x: 204; y: -12; width: 820; source: "tree.svg" }
 
@@ -58,10 +65,10 @@ GameScene {
             x: 608 - width / 2; y: 170
             spacing: 6
 
-            Answer { art: Qt.resolvedUrl("../common/art/apple.svg") }
-            Answer { y: 40; art: Qt.resolvedUrl("../common/art/orange.svg") }
-            Answer { art: Qt.resolvedUrl("../common/art/plum.svg") }
-            Answer { y: 40; art: Qt.resolvedUrl("../common/art/lemon.svg") }
+            Fruit { art: Qt.resolvedUrl("../common/art/apple.svg") }
+            Fruit { y: 40; art: Qt.resolvedUrl("../common/art/orange.svg") }
+            Fruit { art: Qt.resolvedUrl("../common/art/plum.svg") }
+            Fruit { y: 40; art: Qt.resolvedUrl("../common/art/lemon.svg") }
         }
     }
 }

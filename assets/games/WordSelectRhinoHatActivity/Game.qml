@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quillby
 import Quillby.Characters
@@ -38,6 +39,10 @@ GameScene {
         ]
     }
 
+    // One size for the words of a round: an answer's full 62, or the largest at which the longest of them fits its
+    // hat, so that a long word never looks lesser than the short ones beside it.
+    readonly property int letterSize: Math.min(62, ...Array.from(hats.children, hat => hat.fittingSize))
+
     component HatForSale: Answer {
         id: item
 
@@ -45,6 +50,7 @@ GameScene {
 
         width: 186; height: 200
         tileOffset: 58
+        letterSize: scene.letterSize
         lively: false
 
         Hat { anchors.horizontalCenter: parent.horizontalCenter; y: 2; width: 200; height: 200; kind: item.kind }

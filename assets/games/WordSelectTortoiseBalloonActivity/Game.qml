@@ -43,6 +43,10 @@ GameScene {
         ]
     }
 
+    // One size for the words of a round: an answer's full 62, or the largest at which the longest of them fits its
+    // balloon, so that a long word never looks lesser than the short ones beside it.
+    readonly property int letterSize: Math.min(62, ...Array.from(balloons.children, balloon => balloon.fittingSize))
+
     component Balloon: Answer {
         id: balloon
 
@@ -51,6 +55,7 @@ GameScene {
 
         width: 184; height: 224
         tileOffset: -14
+        letterSize: scene.letterSize
         lively: false
 
         Rectangle {

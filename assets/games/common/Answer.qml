@@ -21,6 +21,9 @@ Draggable {
     // How far below the middle of the drawing the tile sits.
     property real tileOffset: 14
     property int letterSize: 62
+    // The largest letters at which its word fits: a tile grows as wide as its answer, and its label keeps 10 clear of
+    // either edge. A scene that gives the words of a round one size takes the least of these.
+    readonly property int fittingSize: fitting.font.pixelSize - (fitting.contentWidth > width - 20 ? 1 : 0)
     readonly property bool isPicture: String(sprite) !== ""
     // Holds all that is seen, for a scene's own clips to move.
     readonly property alias body: body
@@ -72,6 +75,28 @@ Draggable {
                 picture: answer.sprite
             }
         }
+    }
+
+    // The word at 100 gives the size in proportion, and the word drawn at that size says whether a letter that reaches
+    // past its advance, as a bold "k" or "f" may, still leaves it inside.
+    TextMetrics {
+        id: atHundred
+
+        font {
+            family: Theme.readingFont; bold: true; preferShaping: false; hintingPreference: Font.PreferNoHinting
+            pixelSize: 100
+        }
+        text: answer.text
+    }
+    Text {
+        id: fitting
+
+        visible: false
+        font {
+            family: Theme.readingFont; bold: true; preferShaping: false; hintingPreference: Font.PreferNoHinting
+            pixelSize: Math.max(1, Math.floor(100 * (answer.width - 20) / Math.max(1, atHundred.advanceWidth)))
+        }
+        text: answer.text
     }
 
     Sparkles { id: sparkles; anchors.centerIn: parent }
