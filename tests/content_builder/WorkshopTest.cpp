@@ -81,6 +81,24 @@ TEST_F(WorkshopTest, SpeechIsRepeatableTimedAndReplacedByARecording)
     EXPECT_NEAR(replaced.marks.back(), 2 * spoken.marks.back(), 0.01);
 }
 
+TEST_F(WorkshopTest, ATimingHoldsOnlyTheShortVowelsAndStopsLongerOrShorter)
+{
+    Workshop workshop(folder.filePath("cache"));
+    Narrator narrator(workshop, folder.filePath("recordings"));
+    const Narrator::Manner timed{
+        .stretch = 1, .leastSeconds = 0, .hertz = 100, .timing = {.shortVowels = 0.5, .stops = 2}};
+    QMap<QString, std::pair<Artifact, Artifact>> clips;
+    for (const QString word : {"see", "tap"})
+        clips[word] = {narrator.Say(word, Script(word, {}), {.stretch = 1, .leastSeconds = 0, .hertz = 100}),
+                       narrator.Say(word + " timed", Script(word, {}), timed)};
+    workshop.Run("test");
+
+    const auto length = [](const Artifact& clip) { return Samples::Load(clip.path).Length(); };
+    EXPECT_EQ(Files::Read(clips["see"].first.path), Files::Read(clips["see"].second.path));
+    // Its t and p are held for twice as long, its a for half.
+    EXPECT_GT(length(clips["tap"].second), length(clips["tap"].first) + 0.05);
+}
+
 TEST_F(WorkshopTest, SoundsByThemselvesAreAsLoudAsTheShortVowels)
 {
     Workshop workshop(folder.filePath("cache"));

@@ -10,8 +10,10 @@ namespace Quillby {
 
 namespace {
 
-/// A word by itself is said slowly on one low note: the voice's own fall blurs its short vowels (pin, pen).
-constexpr Narrator::Manner WORD_MANNER{.stretch = 1.2, .hertz = 100};
+/// A word by itself is said slowly on one low note: the voice's own fall blurs its short vowels (pin, pen). Its short
+/// vowel is held for less than the rest of it and its stops for longer, so that the consonants around the vowel are
+/// heard as clearly as the vowel.
+constexpr Narrator::Manner WORD_MANNER{.stretch = 1.3, .hertz = 100, .timing = {.shortVowels = 0.75, .stops = 1.3}};
 
 } // namespace
 

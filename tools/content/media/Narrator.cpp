@@ -29,7 +29,7 @@ Artifact Narrator::Say(const QString& name, const Script& script, Manner manner)
     if (recordingsByName.contains(name))
         recording.push_back(workshop.Import(recordingsByName[name]));
     const auto make = [=](const QString& path) {
-        Samples speech = script.Render(manner.stretch, manner.hertz);
+        Samples speech = script.Render(manner.stretch, manner.hertz, manner.timing);
         if (!recording.empty())
             speech = TimedLike(Samples::Load(recording.front().path), speech);
         Samples clip{.rate = speech.rate, .values = {}, .marks = {}};
@@ -41,6 +41,8 @@ Artifact Narrator::Say(const QString& name, const Script& script, Manner manner)
                          QString::number(manner.leastSeconds)};
     if (manner.hertz)
         settings << QString("%1 Hz").arg(*manner.hertz);
+    if (manner.timing != Synthesiser::Timing{})
+        settings << QString("short vowels %1, stops %2").arg(manner.timing.shortVowels).arg(manner.timing.stops);
     return workshop.Plan(
         {.label = "the clip " + name, .suffix = "ogg", .settings = settings, .inputs = recording, .make = make});
 }

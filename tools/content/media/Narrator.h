@@ -14,6 +14,7 @@ public:
         double leastSeconds = 0;
         /// A pitch in hertz for the whole clip, or none for the voice's own rise and fall.
         std::optional<double> hertz;
+        Synthesiser::Timing timing;
     };
 
     Narrator(Workshop& workshop, const QString& recordings);

@@ -81,11 +81,11 @@ QString Script::Text() const
     return words.join(' ');
 }
 
-Samples Script::Render(double stretch, std::optional<double> hertz) const
+Samples Script::Render(double stretch, std::optional<double> hertz, Synthesiser::Timing timing) const
 {
     Samples speech{.rate = Samples::SPEECH_RATE, .values = {}, .marks = {}};
     for (const Piece& piece : pieces)
-        speech.Append(piece.sound.isEmpty() ? Synthesiser::Say(piece.tokens, stretch, hertz)
+        speech.Append(piece.sound.isEmpty() ? Synthesiser::Say(piece.tokens, stretch, hertz, timing)
                                             : Synthesiser::Isolate(piece.sound),
                       piece.pause);
     speech.Resize(speech.Length() + 0.05);

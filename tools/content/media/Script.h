@@ -21,7 +21,7 @@ public:
     bool HasSounds() const;
 
     /// The speech, with one mark for each word and sound.
-    Samples Render(double stretch, std::optional<double> hertz = {}) const;
+    Samples Render(double stretch, std::optional<double> hertz = {}, Synthesiser::Timing timing = {}) const;
 
     /// Splits a phone string, and throws a Problem for an unknown phone: the voice itself would accept it silently.
     static QStringList ParsePhones(const QString& text, const Place& place);

@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <flite/flite.h>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 extern "C" {
 #include <flite/cst_cg.h>
@@ -26,7 +30,51 @@ constexpr double EDGE = 0.04;
 
 using Utterance = std::unique_ptr<cst_utterance, decltype(&delete_utterance)>;
 
-Utterance NewUtterance(const QString& text, double stretch, std::optional<double> hertz = {})
+bool IsStateOf(const char* state, const char* phones)
+{
+    const std::string_view name{state};
+    const size_t end = name.find('_');
+    return end != std::string_view::npos && Phones::IsOneOf(QString::fromLatin1(name.substr(0, end)), phones);
+}
+
+/// The voice's settings for one way of speaking. The voice heeds a pitch only when its own model of intonation is
+/// switched off, and it times each state of a phone by a mean and a spread, which a timing scales.
+const cst_cg_db* SettingsFor(const cst_voice* voice, bool isOnOneNote, Timing timing)
+{
+    struct Settings {
+        cst_cg_db db;
+        std::vector<dur_stat> stats;
+        std::vector<const dur_stat*> list;
+        std::vector<const dur_stat**> models;
+    };
+    // Each clip is made in a process of its own, so the few ways of speaking that it asks for are kept to its end.
+    static std::map<std::tuple<bool, double, double>, std::unique_ptr<Settings>> made;
+    std::unique_ptr<Settings>& settings = made[{isOnOneNote, timing.shortVowels, timing.stops}];
+    if (settings)
+        return &settings->db;
+    settings = std::make_unique<Settings>();
+    const cst_cg_db& own = *val_cg_db(feat_val(voice->features, "cg_db"));
+    settings->db = own;
+    if (isOnOneNote)
+        settings->db.spamf0 = 0;
+    for (const dur_stat* const* stat = own.dur_stats[0]; *stat; ++stat) {
+        dur_stat scaled = **stat;
+        const double by = IsStateOf(scaled.phone, "ae eh ih aa ah uh") ? timing.shortVowels
+                          : IsStateOf(scaled.phone, "p t k b d g")     ? timing.stops
+                                                                       : 1;
+        scaled.mean = float(scaled.mean * by);
+        scaled.stddev = float(scaled.stddev * by);
+        settings->stats.push_back(scaled);
+    }
+    for (const dur_stat& stat : settings->stats)
+        settings->list.push_back(&stat);
+    settings->list.push_back(nullptr);
+    settings->models.assign(size_t(own.num_dur_models), settings->list.data());
+    settings->db.dur_stats = settings->models.data();
+    return &settings->db;
+}
+
+Utterance NewUtterance(const QString& text, double stretch, std::optional<double> hertz = {}, Timing timing = {})
 {
     static cst_voice* const voice = (flite_init(), register_cmu_us_rms(nullptr));
     // The voice's breath noise comes from rand(); a fixed seed makes every build the same.
@@ -35,11 +83,9 @@ Utterance NewUtterance(const QString& text, double stretch, std::optional<double
     utt_set_input_text(utterance.get(), qUtf8Printable(text));
     utt_init(utterance.get(), voice);
     feat_set_float(utterance->features, "duration_stretch", float(stretch));
+    if (hertz || timing != Timing{})
+        feat_set(utterance->features, "cg_db", cg_db_val(SettingsFor(voice, hertz.has_value(), timing)));
     if (hertz) {
-        // The voice heeds a pitch only when its own model of intonation is switched off.
-        static cst_cg_db level = *val_cg_db(feat_val(voice->features, "cg_db"));
-        level.spamf0 = 0;
-        feat_set(utterance->features, "cg_db", cg_db_val(&level));
         feat_set_float(utterance->features, "int_f0_target_mean", float(*hertz));
         feat_set_float(utterance->features, "int_f0_target_stddev", 1);
     }
@@ -75,12 +121,12 @@ std::vector<double> SegmentEnds(const Utterance& utterance)
     return ends;
 }
 
-Samples SayAt(const std::vector<Token>& tokens, double stretch, std::optional<double> hertz = {})
+Samples SayAt(const std::vector<Token>& tokens, double stretch, std::optional<double> hertz = {}, Timing timing = {})
 {
     QStringList texts;
     for (const Token& token : tokens)
         texts << token.text;
-    const Utterance utterance = NewUtterance(texts.join(' '), stretch, hertz);
+    const Utterance utterance = NewUtterance(texts.join(' '), stretch, hertz, timing);
     default_tokenization(utterance.get());
     std::vector<cst_item*> items;
     for (auto* item = relation_head(utt_relation(utterance.get(), "Token")); item; item = item_next(item))
@@ -180,9 +226,9 @@ Samples Buzz()
 
 } // namespace
 
-Samples Say(const std::vector<Token>& tokens, double stretch, std::optional<double> hertz)
+Samples Say(const std::vector<Token>& tokens, double stretch, std::optional<double> hertz, Timing timing)
 {
-    return SayAt(tokens, stretch, hertz);
+    return SayAt(tokens, stretch, hertz, timing);
 }
 
 Samples Isolate(const QStringList& phones)

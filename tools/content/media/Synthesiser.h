@@ -18,9 +18,18 @@ struct Token {
     QStringList phones;
 };
 
+/// How long some sounds are held against the voice's own timing, beside the stretch of the whole: 1 keeps it.
+struct Timing {
+    double shortVowels = 1;
+    /// p t k b d g
+    double stops = 1;
+
+    bool operator==(const Timing&) const = default;
+};
+
 /// A run of words said in one breath, with a mark at the start of each. A stretch above 1 is slower. A pitch in hertz
 /// says them all on that one note, in place of the voice's own rise and fall.
-Samples Say(const std::vector<Token>& tokens, double stretch, std::optional<double> hertz = {});
+Samples Say(const std::vector<Token>& tokens, double stretch, std::optional<double> hertz = {}, Timing timing = {});
 
 /// A sound by itself, as a phonics teacher says it: a phone ("s"), a blend ("s t") or a part of a word ("ae t").
 Samples Isolate(const QStringList& phones);
