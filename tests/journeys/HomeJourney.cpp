@@ -1,6 +1,9 @@
 #include "core/router/Router.h"
 #include "core/startup/Singleton.h"
+#include "engine/base/Format.h"
 #include "engine/device/UrlOpener.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "learners/account/AccountManager.h"
 #include "screens/gate/ParentsGateController.h"
@@ -11,8 +14,12 @@
 #include "screens/world/WorldState.h"
 #include "support/Journey.h"
 
+#include <gmock/gmock.h>
+
 namespace Quillby {
 namespace {
+
+using testing::IsEmpty;
 
 class Home : public Journey {
 protected:
@@ -35,6 +42,54 @@ protected:
         EXPECT_TRUE(Sees(name + " will start with"));
     }
 };
+
+/// Each named button on screen that lies over another, over words that are not its own or over the app's name, as
+/// "button over other". The cast answers a touch too, but stands where it likes.
+QStringList Covered()
+{
+    QList<const Button*> buttons;
+    for (const Button* button : Driver::FindAll<Button>())
+        if (Driver::IsOnScreen(button) && button->IsInteractable() && !button->Name().isEmpty())
+            buttons << button;
+    QList<std::pair<const QQuickItem*, QString>> words;
+    for (const Label* label : Driver::FindAll<Label>())
+        if (Driver::IsOnScreen(label) && !label->PlainText().trimmed().isEmpty())
+            words.emplace_back(label, label->PlainText());
+    if (const auto* name = Scene::Stage()->findChild<QQuickItem*>("Wordmark"); Driver::IsOnScreen(name))
+        words.emplace_back(name, "Quillby");
+
+    const auto area = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    const auto overlap = [&](const QQuickItem* one, const QQuickItem* other) {
+        return !one->isAncestorOf(other) && !other->isAncestorOf(one) && area(one).intersects(area(other));
+    };
+    QStringList covered;
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        for (qsizetype j = i + 1; j < buttons.size(); ++j)
+            if (overlap(buttons[i], buttons[j]))
+                covered << Format("{0} over {1}", buttons[i]->Name(), buttons[j]->Name());
+        for (const auto& [item, text] : words)
+            if (overlap(buttons[i], item))
+                covered << Format("{0} over \"{1}\"", buttons[i]->Name(), text);
+    }
+    return covered;
+}
+
+TEST_F(Home, NoButtonCoversAnotherOrTheNameAtAnyShape)
+{
+    GivenSignedInFamily({{}});
+    Launch();
+    for (const QSize size : {QSize{1024, 768}, QSize{1707, 768}, QSize{768, 1365}}) {
+        Driver::Resize(size);
+        GoHome();
+        WorldScrollBehaviour* pages = WaitFor<HomeView>()->ScrollBehaviour();
+        Settle();
+        for (int page = 0; page < pages->ElementCount(); ++page) {
+            pages->GoToPage(page, true);
+            Driver::Advance(1);
+            EXPECT_THAT(Covered(), IsEmpty()) << "page " << page << " at " << size.width() << "x" << size.height();
+        }
+    }
+}
 
 TEST_F(Home, OpensOnTheLearnersCourseAndOnlyTheFirstOfTwoTapsCounts)
 {

@@ -7,6 +7,10 @@ import Quillby.Kit
 SceneObject {
     id: root
 
+    // A portrait window is too narrow for the name between the corner buttons, and for the arrows beside the rooms:
+    // the name goes below the corner buttons, and the arrows above the rooms.
+    readonly property bool portrait: height > width
+
     anchors.fill: parent
 
     HomeView {
@@ -40,10 +44,10 @@ SceneObject {
         AboutPage { id: about; carousel: pages; inFront: view.isInFront; url: view.learningProgramUrl }
     }
 
-    Wordmark { anchors.horizontalCenter: parent.horizontalCenter; y: 20; size: 50 }
+    Wordmark { id: wordmark; objectName: "Wordmark"; anchors.horizontalCenter: parent.horizontalCenter; y: root.portrait ? 150 : 20; size: 50 }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 96
+        y: wordmark.y + 76
         spacing: 10
 
         Repeater {
@@ -96,7 +100,8 @@ SceneObject {
 
         objectName: "LeftButton"
         x: Theme.margin
-        y: root.height - height - 48
+        // In portrait, above the rooms of free play, which take the bottom 174 of every page.
+        y: root.height - height - (root.portrait ? 174 + Theme.gap : 48)
         size: 100
         icon: "left"
         color: Theme.teal
