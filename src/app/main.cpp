@@ -8,6 +8,7 @@
 #include "engine/device/SingleInstance.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 
 int main(int argc, char** argv)
 {
@@ -24,7 +25,11 @@ int main(int argc, char** argv)
     DeepLinks::SetLaunchUrl(link);
     Guarded([] { DeepLinks::RegisterScheme(AppUrlConfig::Load().baseDeepLinkUrlScheme); });
 
-    Engine engine;
+    // As large as the screens were drawn for, but never larger than the screen has room for.
+    QSize windowSize{1280, 800};
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        windowSize = windowSize.boundedTo(screen->availableSize());
+    Engine engine(windowSize);
     CreateStartupScene();
     return engine.Run();
 }
