@@ -58,6 +58,7 @@ GameScene {
 
         art: Qt.resolvedUrl("../common/art/" + kind + ".svg")
         letterSize: scene.letterSize
+        measuresFit: true
         clips: Clip {
             name: "Drift"; layer: 2; length: 6; loop: true; autoplay: true; scatter: true; frameRate: 15
             Motion { target: piece.body; x: [0, 16, 0, -16, 0] }

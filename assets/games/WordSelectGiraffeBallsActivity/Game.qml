@@ -47,6 +47,7 @@ GameScene {
         width: 180; height: 180
         tileOffset: 2
         letterSize: scene.letterSize
+        measuresFit: true
         clips: Clip { name: "Fly"; length: 1.3; Motion { target: ball.body; rotation: [0, 360, 540]; scale: [1, 0.62, 0.62, 0.62] } }
     }
 

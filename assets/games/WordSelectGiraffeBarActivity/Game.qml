@@ -50,6 +50,7 @@ GameScene {
         width: 186; height: 244
         tileOffset: 30
         letterSize: scene.letterSize
+        measuresFit: true
         lively: false
         clips: Clip { name: "Tip"; length: 1.2; Motion { target: glass.body; rotation: [0, -14, -8, -16, -12] } }
     }

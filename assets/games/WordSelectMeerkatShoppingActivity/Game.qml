@@ -55,6 +55,7 @@ GameScene {
         art: Qt.resolvedUrl("box-" + colour + ".svg")
         tileOffset: 8
         letterSize: scene.letterSize
+        measuresFit: true
         lively: false
     }
 

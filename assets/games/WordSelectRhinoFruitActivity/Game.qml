@@ -44,7 +44,7 @@ GameScene {
     // fruit, so that a long word never looks lesser than the short ones beside it.
     readonly property int letterSize: Math.min(62, ...Array.from(fruit.children, piece => piece.fittingSize))
 
-    component Fruit: Answer { letterSize: scene.letterSize }
+    component Fruit: Answer { letterSize: scene.letterSize; measuresFit: true }
 
     Stage {
         Picture { x: 204; y: -12; width: 820; source: "tree.svg" }

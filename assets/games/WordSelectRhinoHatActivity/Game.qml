@@ -51,6 +51,7 @@ GameScene {
         width: 186; height: 200
         tileOffset: 58
         letterSize: scene.letterSize
+        measuresFit: true
         lively: false
 
         Hat { anchors.horizontalCenter: parent.horizontalCenter; y: 2; width: 200; height: 200; kind: item.kind }

@@ -56,6 +56,7 @@ GameScene {
         width: 184; height: 224
         tileOffset: -14
         letterSize: scene.letterSize
+        measuresFit: true
         lively: false
 
         Rectangle {

@@ -21,9 +21,13 @@ Draggable {
     // How far below the middle of the drawing the tile sits.
     property real tileOffset: 14
     property int letterSize: 62
+    // Whether it measures the largest letters at which its word fits, for a scene that gives the words of a round one
+    // size: the least of these. Only such a scene asks, as the measures load the font at sizes that nothing else draws.
+    property bool measuresFit: false
     // The largest letters at which its word fits: a tile grows as wide as its answer, and its label keeps 10 clear of
-    // either edge. A scene that gives the words of a round one size takes the least of these.
-    readonly property int fittingSize: fitting.font.pixelSize - (fitting.contentWidth > width - 20 ? 1 : 0)
+    // either edge.
+    readonly property int fittingSize: measuresFit ? fitting.font.pixelSize - (fitting.contentWidth > width - 20 ? 1 : 0)
+                                                   : letterSize
     readonly property bool isPicture: String(sprite) !== ""
     // Holds all that is seen, for a scene's own clips to move.
     readonly property alias body: body
@@ -86,7 +90,7 @@ Draggable {
             family: Theme.readingFont; bold: true; preferShaping: false; hintingPreference: Font.PreferNoHinting
             pixelSize: 100
         }
-        text: answer.text
+        text: answer.measuresFit ? answer.text : ""
     }
     Text {
         id: fitting
@@ -94,9 +98,11 @@ Draggable {
         visible: false
         font {
             family: Theme.readingFont; bold: true; preferShaping: false; hintingPreference: Font.PreferNoHinting
-            pixelSize: Math.max(1, Math.floor(100 * (answer.width - 20) / Math.max(1, atHundred.advanceWidth)))
+            pixelSize: answer.measuresFit
+                       ? Math.max(1, Math.floor(100 * (answer.width - 20) / Math.max(1, atHundred.advanceWidth)))
+                       : answer.letterSize
         }
-        text: answer.text
+        text: answer.measuresFit ? answer.text : ""
     }
 
     Sparkles { id: sparkles; anchors.centerIn: parent }
