@@ -7,6 +7,7 @@
 #include "screens/rewards/RewardsView.h"
 #include "support/Journey.h"
 
+#include <QQuickWindow>
 #include <gmock/gmock.h>
 
 namespace Quillby {
@@ -142,6 +143,27 @@ TEST_F(RewardToys, TheMeerkatWearsTheHatItIsGiven)
     Advance(0.9F);
     ScreenshotEveryShape("toy-meerkat");
     EXPECT_EQ(Animal("meerkat")->property("hat"), "crown");
+}
+
+TEST_F(RewardToys, InAnUprightWindowTheRhinosFoodIsInReachAndFollowsTheFinger)
+{
+    Driver::Resize({768, 1365});
+    Open(RewardType::RhinoFeeder);
+    for (const SceneObject* food : Treats()) {
+        const QRectF drawn = food->mapRectToScene(food->boundingRect());
+        EXPECT_TRUE(QRectF({}, food->window()->size()).contains(drawn)) << testing::PrintToString(drawn);
+    }
+    const Vector2 from = CentreOf(Treats().first());
+    const Vector2 held = from + Vector2{0, -120};
+    Driver::Press(from);
+    for (float share = 0.1F; share < 1.01F; share += 0.1F)
+        Driver::Move(from + (held - from) * share);
+    Advance(0.1F);
+    EXPECT_LT((CentreOf(Treats().first()) - held).length(), 2);
+    Driver::Release(held);
+    Driver::Drag(CentreOf(Treats().first()), Mouth(Animal("rhino")).toVector2D());
+    Advance(1.5F);
+    EXPECT_EQ(heard.count("munch"), 1);
 }
 
 TEST_F(RewardToys, TheSnailIsPaintedBoopedAndStroked)

@@ -15,9 +15,12 @@ constexpr qreal SPRING_RATE = 14;
 /// A longer step could make the spring swing ever wider.
 constexpr float LONGEST_STEP = 1.F / 30;
 
-QPointF Downwards(Vector2 world)
+/// A pull is in the units of what the handle moves within, which may be drawn smaller than the world, as a toy's stage
+/// is in an upright window.
+QPointF Downwards(Vector2 world, const SceneObject& moved)
 {
-    return {world.x(), -world.y()};
+    const Vector3 scale = moved.Parent() ? moved.Parent()->LossyScale() : Vector3{1, 1, 1};
+    return {world.x() / scale.x(), -world.y() / scale.y()};
 }
 
 } // namespace
@@ -32,7 +35,7 @@ void ToyHandle::Grab(const PointerEvent& event)
 {
     if (state == State::Flying)
         return;
-    grip = Downwards(event.position) - pull;
+    grip = Downwards(event.position, *Object()) - pull;
     SetState(State::Held);
     Q_EMIT grabbed();
 }
@@ -58,7 +61,7 @@ void ToyHandle::Update()
     } else if (state == State::Flying) {
         Fly();
     } else if (state == State::Held) {
-        const QPointF wanted = Downwards(Input::PointerPosition()) - grip;
+        const QPointF wanted = Downwards(Input::PointerPosition(), *Object()) - grip;
         SetPull(limits.isNull() ? wanted
                                 : QPointF{std::clamp(wanted.x(), limits.left(), limits.right()),
                                           std::clamp(wanted.y(), limits.top(), limits.bottom())});
@@ -89,7 +92,7 @@ void ToyHandle::Fly()
 
 QPointF ToyHandle::WayToTarget() const
 {
-    return Downwards(Vector2{target->WorldRect().center() - Object()->WorldRect().center()});
+    return Downwards(Vector2{target->WorldRect().center() - Object()->WorldRect().center()}, *Object());
 }
 
 void ToyHandle::SetPull(QPointF value)
