@@ -229,52 +229,56 @@ TEST(WordSelect, TheWordsOfARoundShareOneSizeAtWhichTheLongestFitsItsAnswer)
 {
     const LogRecorder log;
     Driver::Resize({1365, 768});
+    struct Round {
+        QString words;
+        qreal smallest, largest;
+    };
     // A game with fewer words than answers deals them again from the first.
     const struct {
-        QString game, words;
-        qreal smallest, largest;
-    } rounds[] = {
-        {"WordSelectMeerkatShoppingActivity", "lid mix did kid fix lip six hid", 62, 62},
-        // Alone, "dream" would come out smaller than the rest.
-        {"WordSelectMeerkatShoppingActivity", "leaf team beach eat dream bee clean seal", 56, 60},
-        {"WordSelectMeerkatShoppingActivity", "lid rabbit bee carrot kitten sunset picnic muffin", 50, 60},
-        {"WordSelectMeerkatShoppingActivity", "a b c d e f g h", 62, 62},
-        // A bold "k" reaches past its advance: "quack" fits a size below the one that its width alone gives.
-        {"WordSelectMeerkatShoppingActivity", "quack quick thing king wing sing ring ding", 58, 61},
-        {"WordSelectGiraffeBarActivity", "look where here there", 56, 60},
-        {"WordSelectGiraffeBarActivity", "jam bag ram tag", 62, 62},
-        {"WordSelectGiraffeBallsActivity", "song thank bank junk", 56, 60},
-        {"WordSelectTortoiseBalloonActivity", "check chick ship rich chess", 56, 61},
-        {"WordSelectRhinoHatActivity", "which whiz quack quit quiz bath", 56, 60},
-        {"WordSelectRhinoFruitActivity", "snake cake lake bake", 56, 61},
-        {"WordSelectFloatingFruitActivity", "spoon broom tooth moon boot food", 56, 60},
+        QString game;
+        QList<Round> rounds;
+    } games[] = {
+        {"WordSelectMeerkatShoppingActivity",
+         {
+             {"lid mix did kid fix lip six hid", 62, 62},
+             // Alone, "dream" would come out smaller than the rest.
+             {"leaf team beach eat dream bee clean seal", 56, 60},
+             {"lid rabbit bee carrot kitten sunset picnic muffin", 50, 60},
+             {"a b c d e f g h", 62, 62},
+             // A bold "k" reaches past its advance: "quack" fits a size below the one that its width alone gives.
+             {"quack quick thing king wing sing ring ding", 58, 61},
+         }},
+        {"WordSelectGiraffeBarActivity", {{"look where here there", 56, 60}, {"jam bag ram tag", 62, 62}}},
+        {"WordSelectGiraffeBallsActivity", {{"song thank bank junk", 56, 60}}},
+        {"WordSelectTortoiseBalloonActivity", {{"check chick ship rich chess", 56, 61}}},
+        {"WordSelectRhinoHatActivity", {{"which whiz quack quit quiz bath", 56, 60}}},
+        {"WordSelectRhinoFruitActivity", {{"snake cake lake bake", 56, 61}}},
+        {"WordSelectFloatingFruitActivity", {{"spoon broom tooth moon boot food", 56, 60}}},
     };
-    SceneObject* scene = nullptr;
-    QString loaded;
-    for (const auto& [game, words, smallest, largest] : rounds) {
-        SCOPED_TRACE(Format("{0}: {1}", game, words).toStdString());
-        if (game != std::exchange(loaded, game)) {
-            Destroy(scene);
-            scene = Driver::Load(Format("import \"file://{0}/{1}\" as Scene\nScene.Game {{}}", GAMES_FOLDER, game));
-        }
+    for (const auto& [game, rounds] : games) {
+        SceneObject* scene =
+            Driver::Load(Format("import \"file://{0}/{1}\" as Scene\nScene.Game {{}}", GAMES_FOLDER, game));
         const QList<Draggable*> answers = scene->GetComponentsInChildren<Draggable>();
-        const QStringList dealt = words.split(' ');
-        ASSERT_LE(dealt.size(), answers.size());
-        for (qsizetype i = 0; i < answers.size(); ++i) {
-            answers[i]->setProperty("text", dealt[i % dealt.size()]);
-            answers[i]->setProperty("shown", true);
+        for (const auto& [words, smallest, largest] : rounds) {
+            SCOPED_TRACE(Format("{0}: {1}", game, words).toStdString());
+            const QStringList dealt = words.split(' ');
+            ASSERT_LE(dealt.size(), answers.size());
+            for (qsizetype i = 0; i < answers.size(); ++i) {
+                answers[i]->setProperty("text", dealt[i % dealt.size()]);
+                answers[i]->setProperty("shown", true);
+            }
+            Driver::Advance(1);
+            QList<qreal> sizes;
+            for (const Draggable* answer : answers) {
+                const auto [size, isCut] = Driver::DrawnLetters(*answer->GetComponentInChildren<Label>());
+                EXPECT_FALSE(isCut) << answer->property("text").toString().toStdString();
+                sizes << size;
+            }
+            EXPECT_NEAR(std::ranges::min(sizes), std::ranges::max(sizes), 0.5) << PrintToString(sizes);
+            EXPECT_THAT(sizes, Each(AllOf(Ge(smallest - 0.5), Le(largest + 0.5))));
         }
-        Driver::Advance(1);
-        QList<qreal> sizes;
-        for (const Draggable* answer : answers) {
-            const auto [size, isCut] = Driver::DrawnLetters(*answer->GetComponentInChildren<Label>());
-            EXPECT_FALSE(isCut) << answer->property("text").toString().toStdString();
-            sizes << size;
-        }
-        EXPECT_NEAR(std::ranges::min(sizes), std::ranges::max(sizes), 0.5) << PrintToString(sizes);
-        EXPECT_THAT(sizes, Each(AllOf(Ge(smallest - 0.5), Le(largest + 0.5))));
+        Destroy(scene);
     }
-    Destroy(scene);
     EXPECT_EQ(log.Problems(), QStringList{});
 }
 
