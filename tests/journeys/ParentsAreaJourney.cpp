@@ -10,10 +10,12 @@
 #include "learners/account/AccountManager.h"
 #include "onboarding/OnboardingState.h"
 #include "onboarding/school/SchoolOnboardingState.h"
+#include "parents/ParentsState.h"
 #include "parents/content/LessonIcon.h"
 #include "parents/profiles/ParentsDashboardProfilesView.h"
 #include "screens/gate/ParentsGateController.h"
 #include "screens/home/HomeState.h"
+#include "screens/video/VideoPlayerState.h"
 #include "screens/world/WorldState.h"
 #include "support/Journey.h"
 
@@ -221,6 +223,29 @@ TEST_F(ParentsArea, ALearnerIsAddedEditedPlayedAsAndDeleted)
     EXPECT_FALSE(Driver::Find("NameField"));
 }
 
+TEST_F(ParentsArea, AThirdLearnerLeavesTheGateBehindAndFillsTheAccount)
+{
+    LaunchFamily({{.name = "Mia"}, {.name = "Ben"}});
+    Open(Tab::Profiles);
+    WaitFor("AddLearnerButton");
+    EXPECT_FALSE(Driver::IsOnScreen(Driver::Find("FullNote")));
+
+    Tap("AddLearnerButton");
+    Fill("NameField", "Ava");
+    Tap("ConfirmButton");
+    Tap("ContinueButton");
+    WaitFor<VideoPlayerState>();
+    Tap("BackButton");
+    WaitFor<HomeState>();
+    EXPECT_FALSE(Driver::Find<ParentsState>()) << "Back from the new learner's first video leads past the gate";
+    EXPECT_EQ(ActiveLearner()->name, "Ava");
+
+    Open(Tab::Profiles);
+    WaitFor("FullNote");
+    ScreenshotEveryShape("parents-profiles-full");
+    EXPECT_FALSE(Driver::Find("AddLearnerButton"));
+}
+
 TEST_F(ParentsArea, WithASingleCourseANewLearnerStartsItAtOnce)
 {
     LaunchFamily();
@@ -332,14 +357,14 @@ TEST_F(ParentsArea, AGuestIsOfferedAnAccountAndComesBackThroughTheGate)
     EXPECT_FALSE(Sees("Change password"));
     EXPECT_FALSE(Sees("Delete account"));
     ScreenshotEveryShape("parents-guest");
-    Tap("OK, I'm in!");
+    Tap("Create an account");
     WaitFor("CopyPasswordField");
     Tap("I already have an account");
     Tap("BackButton");
     WaitFor("CopyPasswordField");
     Tap("BackButton");
     PassGate();
-    WaitFor("OK, I'm in!");
+    WaitFor("Create an account");
 }
 
 TEST_F(ParentsArea, ASchoolHasFourTabsAndPlaysAsTheLearnerOnItsCard)
