@@ -7,6 +7,7 @@
 #include "engine/device/Clipboard.h"
 #include "engine/device/Preferences.h"
 #include "engine/device/UrlOpener.h"
+#include "engine/ui/InputField.h"
 #include "learners/account/AccountManager.h"
 #include "onboarding/OnboardingState.h"
 #include "onboarding/school/SchoolOnboardingState.h"
@@ -299,8 +300,13 @@ TEST_F(ParentsArea, AChangedPasswordSignsIn)
     AllowFailedRequests();
     Fill("OldPasswordField", "not-the-password");
     Tap("Save");
-    Tap("DialogButton");
+    WaitFor("That didn't work");
+    Driver::Type("XYZ");
+    Driver::PressKey(Qt::Key_Return);
     WaitFor("Change Unsuccessful!");
+    EXPECT_FALSE(Sees("That didn't work"));
+    EXPECT_EQ(WaitFor("OldPasswordField")->GetComponent<InputField>()->Text(), "not-the-password")
+        << "Typed while the dialog was open";
     Fill("OldPasswordField", PASSWORD);
     Tap("Save");
     WaitFor("Change Successful!");
