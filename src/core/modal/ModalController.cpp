@@ -87,24 +87,37 @@ void ModalController::TakeKeyboard(const ModalArgs& args)
         dismissButton = buttons.at(marked - args.buttons.begin());
     else if (buttons.size() == 1)
         dismissButton = buttons.front();
+    defaultButton = dismissButton ? dismissButton.get() : buttons.front();
 
     sheet = modalView->Object();
     modalView->Object()->FenceTabChain();
     sheet->installEventFilter(this);
     if (const QQuickWindow* window = sheet->window())
         previousFocus = window->activeFocusItem();
-    (dismissButton ? dismissButton.get() : buttons.front())->Select();
+    // The sheet itself holds the keyboard, so that no button is ringed as chosen until Tab reaches one.
+    sheet->forceActiveFocus();
 }
 
-/// Keys that its buttons leave reach the sheet, and go no further: nothing behind a dialog hears them.
+/// Keys reach the sheet while it holds the keyboard itself, or when its buttons leave them, and go no further: nothing
+/// behind a dialog hears them.
 bool ModalController::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != sheet || event->type() != QEvent::KeyPress)
         return false;
-    const auto* press = static_cast<QKeyEvent*>(event);
-    if (press->key() == Qt::Key_Escape && !press->isAutoRepeat() && dismissButton)
-        dismissButton->Click();
     event->accept();
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const int key = press->key();
+    const bool holdsKeyboard = sheet->window() && sheet->window()->activeFocusItem() == sheet;
+    if (press->isAutoRepeat())
+        return true;
+    if (key == Qt::Key_Escape && dismissButton) {
+        dismissButton->Click();
+    } else if (holdsKeyboard && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        if (defaultButton)
+            defaultButton->Click();
+    } else if (holdsKeyboard && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+        sheet->nextItemInFocusChain(key == Qt::Key_Tab)->forceActiveFocus(Qt::TabFocusReason);
+    }
     return true;
 }
 

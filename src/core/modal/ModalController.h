@@ -13,8 +13,8 @@ class ModalView;
 /// A dialog, built from its description. It never closes itself: its owner creates it as a child and destroys its
 /// object, usually from a button's action.
 ///
-/// While it is open it has the keyboard: Tab goes round its buttons only, Enter and Space press the one that has the
-/// keyboard, which is at first the dismissing one, and Esc presses the dismissing one. When it closes, the keyboard
+/// While it is open it has the keyboard: Tab goes round its buttons only, Enter and Space press the one that Tab has
+/// reached, or else the dismissing one, or else the first; Esc presses the dismissing one. When it closes, the keyboard
 /// goes back to where it was.
 class ModalController : public HierarchyBehaviour {
     Q_OBJECT
@@ -40,6 +40,7 @@ private:
     ModalView* modalView = nullptr;
     std::vector<Button*> buttons;
     QPointer<Button> dismissButton;
+    QPointer<Button> defaultButton;
     QPointer<QQuickItem> sheet;
     QPointer<QQuickItem> previousFocus;
     ScopedAnimation inAnimation;
