@@ -212,12 +212,13 @@ void AssignmentManager::FindValidAssignmentActivityAndDisplayModal()
 
 std::optional<LaunchData> AssignmentManager::FetchLaunchReferences(const AssignmentActivity& assignmentActivity)
 {
+    // The catalogue does not change while the app runs.
+    if (unknownItems.contains(assignmentActivity.identifier))
+        return std::nullopt;
     if (const auto found = Singleton::Get().Content().GetLessonAndActivityByIdentifier(assignmentActivity.identifier))
         return LaunchData{found->lesson, found->content};
-    if (!unknownItems.contains(assignmentActivity.identifier)) {
-        unknownItems.insert(assignmentActivity.identifier);
-        Log::Warning("Could not find content in app related to identifier {0}", assignmentActivity.identifier);
-    }
+    unknownItems.insert(assignmentActivity.identifier);
+    Log::Warning("Could not find content in app related to identifier {0}", assignmentActivity.identifier);
     return std::nullopt;
 }
 
