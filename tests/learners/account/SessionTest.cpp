@@ -7,6 +7,7 @@
 #include "core/tasks/RequestSteps.h"
 #include "core/web/Endpoint.h"
 #include "core/web/HttpRequestExtensions.h"
+#include "core/web/WebDefines.h"
 #include "learners/AccountFixture.h"
 #include "support/ScriptedServer.h"
 
@@ -149,9 +150,11 @@ TEST_F(SessionTest, OfflineTheSessionsSetAsideAreTriedAgainOnceARound)
     // A backend that answers, and is not ready, counts the tries.
     ScriptedServer unavailable;
     qputenv("QUILLBY_API_HOST", unavailable.Url("").toUtf8());
-    unavailable.Reply(QUrl{Endpoint::Profiles(id)}.path().toUtf8(), 503);
+    const QByteArray profiles = QUrl{Endpoint::Profiles(id)}.path().toUtf8();
+    for (const QByteArray& path : {profiles, QUrl{WebDefines::Ping()}.path().toUtf8()})
+        unavailable.Reply(path, 503);
     Driver::Advance(EndedSessionTasks::RETRY_SECONDS + 1);
-    EXPECT_EQ(unavailable.requests.size(), 1);
+    EXPECT_EQ(std::ranges::count(unavailable.requests, profiles, &ScriptedServer::Request::path), 1);
 }
 
 TEST_F(SessionTest, ASignOutWhileAnEarlierSessionIsBeingSentLosesNeither)
