@@ -64,8 +64,12 @@ Task<> AssignmentManager::CheckForAssignmentNotifications()
         co_return;
     const auto rearm = qScopeGuard([this] { StartPolling(); });
     const AccountManager& account = Singleton::Get().Account();
-    if (account.HasUser() && account.IsSchoolUser() && FollowActiveProfile())
-        co_await FetchAssignments(co_await SendHeldReports());
+    if (!account.HasUser() || !account.IsSchoolUser() || !FollowActiveProfile())
+        co_return;
+    const bool isReportedLate = co_await SendHeldReports();
+    // The pupil may have signed out while the reports were on their way.
+    if (account.HasUser() && FollowActiveProfile())
+        co_await FetchAssignments(isReportedLate);
 }
 
 Task<bool> AssignmentManager::SendHeldReports()
