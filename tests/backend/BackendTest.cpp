@@ -1,9 +1,12 @@
 // Talks to the backend as a plain HTTP client, with none of the app's code.
 
+#include "content/model/activities/ActivityType.h"
+#include "content/model/catalogue/CoursePreference.h"
 #include "support/LocalBackend.h"
 
 #include <QDirIterator>
 #include <QEventLoop>
+#include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <gtest/gtest.h>
@@ -296,6 +299,35 @@ TEST_F(BackendTest, TakesWhatTheAppSends)
     EXPECT_EQ(kept["name"].toString().size(), 64);
     EXPECT_EQ(kept["lastCompletedActivity"], "");
     EXPECT_EQ(kept["gameRoomVisible"], false);
+}
+
+TEST_F(BackendTest, TakesEveryAvatarGameAndCourseOfTheAppAndNoOther)
+{
+    const Account ann = Register("ann@example.org");
+    const QString learner = AddLearner(ann, "Kit");
+    QFile list{QFileInfo{__FILE__}.dir().filePath("../../assets/resources/Account/AvatarList.json")};
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QJsonArray avatars = QJsonDocument::fromJson(list.readAll())["avatars"].toArray();
+    ASSERT_FALSE(avatars.isEmpty());
+    for (const QJsonValue& avatar : avatars) {
+        const QString name = QFileInfo{avatar.toString()}.baseName();
+        EXPECT_EQ(Call("PATCH", learner, {{"avatar", name}}, ann.token).status, 200) << name.toStdString();
+    }
+
+    const int lastCourse = static_cast<int>(CoursePreference::Zel);
+    EXPECT_EQ(Call("PATCH", learner, {{"coursePreference", lastCourse}}, ann.token).status, 200);
+    EXPECT_EQ(Call("PATCH", learner, {{"coursePreference", lastCourse + 1}}, ann.token).status, 422);
+
+    const QMetaEnum games = QMetaEnum::fromType<ActivityType>();
+    int lastGame = 0;
+    for (int index = 0; index < games.keyCount(); ++index)
+        lastGame = std::max(lastGame, games.value(index));
+    const auto miss = [&](int gameType) {
+        const QJsonObject word{{"identifier", "abc_1"}, {"word", "cat"}, {"gameType", gameType}};
+        return Call("POST", learner + "/incorrect_words", word, ann.token).status;
+    };
+    EXPECT_EQ(miss(lastGame), 201);
+    EXPECT_EQ(miss(lastGame + 1), 422);
 }
 
 TEST_F(BackendTest, ANewPasswordEndsTheAccountsOtherSessions)

@@ -19,7 +19,6 @@
 
 #include <array>
 #include <iostream>
-#include <system_error>
 #include <thread>
 
 namespace Quillby::Backend {
@@ -252,10 +251,17 @@ void HttpServer::Run()
             try {
                 std::thread{[this, socket] {
                     Converse(socket);
-                    const std::scoped_lock lock{mutex};
-                    --running;
+                    bool isLast = false;
+                    {
+                        const std::scoped_lock lock{mutex};
+                        isLast = --running == 0;
+                    }
+                    // What the connections freed goes back to the system once none is left.
+                    if (isLast)
+                        malloc_trim(0);
                 }}.detach();
-            } catch (const std::system_error&) {
+            } catch (const std::exception&) {
+                // No thread to be had: the place is given back, and the connection turned away.
                 const std::scoped_lock lock{mutex};
                 --running;
                 isAdmitted = false;
