@@ -410,12 +410,12 @@ TEST_F(BackendTest, RefusesAHeadThatCouldBeReadTwoWays)
         {guests + "Content-Length: +2\r\n\r\n{}", "400"},
         {guests + "Content-Length: 2abc\r\n\r\n{}", "400"},
         {guests + "Content-Length: 0x2\r\n\r\n{}", "400"},
-        // No last chunk: what follows is no request of its own.
-        {guests + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n" + ping, "400"},
+        // No last chunk, but a line that a lenient reader could take for one: what follows is no request.
+        {guests + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n 0\r\n\r\n" + ping, "400"},
         {guests + "Content-Encoding: deflate\r\nContent-Length: 2\r\n\r\n{}", "415"},
     };
     for (const auto& [request, status] : cases) {
-        SCOPED_TRACE(request.left(120).toStdString());
+        SCOPED_TRACE(QByteArray{request.left(140)}.replace("\r", "\\r").replace("\n", "\\n").toStdString());
         const RawConnection connection{Port()};
         connection.Send(request);
         const QByteArray answer = connection.Answer();
