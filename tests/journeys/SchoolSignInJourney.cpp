@@ -1,6 +1,7 @@
 #include "content/model/catalogue/CourseDefinition.h"
 #include "core/connectivity/NetworkManager.h"
 #include "core/modal/ModalController.h"
+#include "core/persistence/Persistence.h"
 #include "core/startup/Singleton.h"
 #include "core/tasks/EndedSessionTasks.h"
 #include "core/tasks/ProgressTasks.h"
@@ -13,6 +14,7 @@
 #include "learners/assignments/AssignmentManager.h"
 #include "onboarding/environment/EnvironmentSelectState.h"
 #include "onboarding/school/SchoolOnboardingState.h"
+#include "screens/video/VideoPlayerState.h"
 #include "screens/world/WorldState.h"
 #include "support/Journey.h"
 
@@ -76,7 +78,7 @@ TEST_F(SchoolSignIn, AFamilyIsNotTakenForTheSchoolThatTimedOutBeforeIt)
 
 TEST_F(SchoolSignIn, TheSignOnPageOpensInTheBrowserAndItsLinkSignsIn)
 {
-    const RecordingUrlOpener browser;
+    RecordingUrlOpener browser;
     Launch();
     Tap("At school");
 
@@ -94,6 +96,15 @@ TEST_F(SchoolSignIn, TheSignOnPageOpensInTheBrowserAndItsLinkSignsIn)
     Tap("Sign in with Clever");
     EXPECT_EQ(browser.urls, (QStringList{backend.Url() + "/auth/google_oauth2?origin=zeb",
                                          backend.Url() + "/auth/clever?origin=zeb"}));
+
+    // Where nothing opens it, the address is given whole, for the user to open it another way.
+    browser.opens = false;
+    AllowError("Nothing on this device opens");
+    Tap("Sign in with Clever");
+    WaitFor("This link didn't open");
+    ScreenshotEveryShape("sign-on-link-not-opened");
+    EXPECT_TRUE(Sees(backend.Url() + "/auth/clever?origin=zeb"));
+    Tap("OK");
 
     DeepLinks::Activate(backend.SignOnLink(SCHOOL_USERNAME, PASSWORD) + "#_=_");
     WaitFor<WorldState>();
@@ -125,7 +136,57 @@ TEST_F(SchoolSignIn, APupilWhoGoesOfflineSeesNoDialogAndStaysSignedIn)
     Driver::Advance(3 * AssignmentManager::POLLING_TIMER + 1);
     EXPECT_FALSE(Driver::Find<ModalController>());
     EXPECT_TRUE(Singleton::Get().Network().isLoggedIn);
-    EXPECT_EQ(log.Texts().filter("in the background").size(), 3);
+
+    GoOnline();
+    const qsizetype polled = backend.Requests("assignments.json").size();
+    Driver::Advance(AssignmentManager::POLLING_TIMER + 1);
+    EXPECT_EQ(backend.Requests("assignments.json").size(), polled + 1) << "polling goes on through the failures";
+}
+
+TEST_F(SchoolSignIn, AnItemFinishedOfflineIsReportedUnseenAndItsAssignmentCelebratedOnceTheBackendIsBack)
+{
+    backend.SetAssignment(SCHOOL_USERNAME, {{ItemsOf(AbcDefinition::NAME, 1).at(0)}, "Watch one video", "You did it"});
+    Launch(backend.SignOnLink(SCHOOL_USERNAME, PASSWORD));
+    Tap("Let's go!");
+    const QPointer<VideoPlayerState> video = WaitFor<VideoPlayerState>();
+    GoOffline();
+    Tap("SkipButton");
+    ASSERT_TRUE(Driver::StepUntil([&] { return !video; }));
+    WaitFor<WorldState>();
+    Settle();
+    Driver::Advance(AssignmentManager::POLLING_TIMER + 1);
+    EXPECT_FALSE(Driver::Find<ModalController>());
+    ScreenshotEveryShape("assigned-item-finished-offline");
+
+    GoOnline();
+    WaitFor("You did it");
+    EXPECT_EQ(backend.Requests("PUT").filter("assignment_activities").size(), 1);
+    ScreenshotEveryShape("assignment-celebrated-late");
+    Tap("Hooray!");
+    WaitFor<WorldState>();
+}
+
+TEST_F(SchoolSignIn, TheNextPupilsLinkSignsTheLastPupilOutEvenWhenTheBackendCannotBeReached)
+{
+    backend.AddSchoolUser("kit", PASSWORD, "Kit");
+    const QString next = backend.SignOnLink("kit", PASSWORD);
+    Launch(backend.SignOnLink(SCHOOL_USERNAME, PASSWORD));
+    WaitFor<WorldState>();
+
+    GoOffline();
+    DeepLinks::Activate(next);
+    WaitFor("We couldn't sign you in. Please try again, or ask your teacher for help.");
+    Settle();
+    ScreenshotEveryShape("next-pupil-offline");
+    EXPECT_FALSE(Account().HasUser());
+    EXPECT_FALSE(Persistence::Exists(AccountDefines::Persist::USER_PATH));
+    EXPECT_FALSE(Driver::Find<WorldState>());
+    EXPECT_TRUE(Driver::Find<EnvironmentSelectState>());
+
+    GoOnline();
+    DeepLinks::Activate(next);
+    WaitFor<WorldState>();
+    EXPECT_EQ(ActiveLearner()->name, "Kit");
 }
 
 TEST_F(SchoolSignIn, ASessionLeftInTheBackgroundEndsAtTheNextStart)

@@ -3,6 +3,7 @@
 #include "core/connectivity/NetworkManager.h"
 #include "core/persistence/Persistence.h"
 #include "core/startup/Singleton.h"
+#include "core/tasks/AssignmentTasks.h"
 #include "core/tasks/RequestSteps.h"
 #include "engine/async/Waits.h"
 #include "engine/device/CredentialStorage.h"
@@ -117,6 +118,16 @@ Task<Outcome> SendUnsent(int userId, QString token, RecordList<Profile> kept)
         for (const auto& word : unsent.words) {
             if (const Outcome outcome = co_await Post(Endpoint::IncorrectWords(userId, (*learner)->id), word, token);
                 outcome != Outcome::Sent)
+                co_return outcome;
+        }
+        for (const auto& report : unsent.assignmentReports) {
+            const HttpResponse reply = co_await HttpRequestExtensions::SendAsync(WithSession(
+                WebUtilities::PutJson(Endpoint::CompleteAssignmentActivity(userId, (*learner)->id, report->id), report),
+                token));
+            // One that the backend will never take, such as that of an assignment since removed, is passed over.
+            const bool isPassedOver = !reply.isSuccessful && reply.statusCode != FORBIDDEN &&
+                                      AssignmentActivityCompleteTask::IsRefusedForGood(reply.statusCode);
+            if (const Outcome outcome = OutcomeOf(reply); outcome != Outcome::Sent && !isPassedOver)
                 co_return outcome;
         }
     }

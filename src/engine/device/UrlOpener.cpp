@@ -18,9 +18,9 @@ namespace {
 
 void ReportNotOpened(const QUrl& link)
 {
-    const QString address = link.toString(QUrl::RemoveQuery);
-    Log::Warning("Nothing on this device opens {}", address);
-    UrlOpener::OnNotOpened().Raise(address);
+    // The log may leave the device, and a query may say who asked.
+    Log::Warning("Nothing on this device opens {}", link.toString(QUrl::RemoveQuery));
+    UrlOpener::OnNotOpened().Raise(link.toString());
 }
 
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)

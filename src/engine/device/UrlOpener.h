@@ -13,7 +13,7 @@ namespace UrlOpener {
 /// helper has to find out first, that comes later, from the event loop.
 void Open(const QString& url);
 
-/// With the address that nothing opened, without its query, which may be long and is no use to a reader.
+/// With the whole address that nothing opened, for the user to use it another way.
 Event<const QString&>& OnNotOpened();
 
 } // namespace UrlOpener

@@ -128,7 +128,7 @@ TEST_F(DeviceTest, ALinkIsNotOpenedWhenTheDesktopHelperFindsNothingForIt)
     UrlOpener::Open("mailto:help@quillby.example?subject=Hello");
     EXPECT_TRUE(QTest::qWaitFor([] { return QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(); }));
     qputenv("PATH", outerPath);
-    EXPECT_EQ(notOpened, QStringList{"mailto:help@quillby.example"});
+    EXPECT_EQ(notOpened, QStringList{"mailto:help@quillby.example?subject=Hello"});
 }
 #endif
 

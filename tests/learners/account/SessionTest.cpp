@@ -7,6 +7,7 @@
 #include "core/tasks/RequestSteps.h"
 #include "core/web/Endpoint.h"
 #include "core/web/HttpRequestExtensions.h"
+#include "core/web/WebDefines.h"
 #include "learners/AccountFixture.h"
 #include "support/ScriptedServer.h"
 
@@ -146,10 +147,14 @@ TEST_F(SessionTest, OfflineTheSessionsSetAsideAreTriedAgainOnceARound)
         EXPECT_FALSE(Run(LogoutRequest::Execute()));
     }
 
-    const auto attempts = [&] { return log.Texts().filter("An ended session's request").size(); };
-    const qsizetype before = attempts();
+    // A backend that answers, and is not ready, counts the tries.
+    ScriptedServer unavailable;
+    qputenv("QUILLBY_API_HOST", unavailable.Url("").toUtf8());
+    const QByteArray profiles = QUrl{Endpoint::Profiles(id)}.path().toUtf8();
+    for (const QByteArray& path : {profiles, QUrl{WebDefines::Ping()}.path().toUtf8()})
+        unavailable.Reply(path, 503);
     Driver::Advance(EndedSessionTasks::RETRY_SECONDS + 1);
-    EXPECT_EQ(attempts() - before, 1);
+    EXPECT_EQ(std::ranges::count(unavailable.requests, profiles, &ScriptedServer::Request::path), 1);
 }
 
 TEST_F(SessionTest, ASignOutWhileAnEarlierSessionIsBeingSentLosesNeither)
@@ -207,14 +212,20 @@ TEST_F(SessionTest, AFailedReplyIsShownOnlyWhileItsSessionLasts)
     Run(HttpRequestExtensions::SendAsync(Http::Delete(Endpoint::Session(id))));
     const QString refused = Http::GetSuperHeaders().value("Authorization");
 
+    EXPECT_FALSE(Run(RequestSteps::Send(Http::Get(Endpoint::Profiles(id)))));
+    EXPECT_EQ(DialogCount(), 1);
+    network.DestroyModal();
+    EXPECT_TRUE(IsScreenFree());
+
     // As when the session is signed out, or another user signs in, while the request is on its way.
-    const std::vector<Action> meanwhile{[] {}, [] { Http::RemoveSuperHeader("Authorization"); },
+    const std::vector<Action> meanwhile{[] { Http::RemoveSuperHeader("Authorization"); },
                                         [] { Http::SetSuperHeader("Authorization", "Bearer another"); }};
     for (const Action& happen : meanwhile) {
         Http::SetSuperHeader("Authorization", refused);
         const auto reply = RequestSteps::Send(Http::Get(Endpoint::Profiles(id)));
         happen();
         EXPECT_FALSE(Run(reply));
+        EXPECT_EQ(DialogCount(), 0);
     }
     // Or as a sign-out begins, whose own reply comes back after the refusal.
     Http::SetSuperHeader("Authorization", refused);
@@ -222,8 +233,7 @@ TEST_F(SessionTest, AFailedReplyIsShownOnlyWhileItsSessionLasts)
     const auto logout = LogoutRequest::Execute();
     EXPECT_FALSE(Run(reply));
     Run(logout);
-    EXPECT_EQ(DialogCount(), 1);
-    EXPECT_EQ(log.Problems().count("401"), 1);
+    EXPECT_EQ(DialogCount(), 0);
 }
 
 TEST_F(SessionTest, ThePasswordIsChangedAndTheAccountDeletedWithIt)
