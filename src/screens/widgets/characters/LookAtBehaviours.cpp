@@ -1,7 +1,6 @@
 #include "screens/widgets/characters/LookAtBehaviours.h"
 
 #include "engine/async/FrameLoop.h"
-#include "engine/async/FramePace.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Input.h"
 
@@ -12,7 +11,7 @@ void LookAtBehaviour::Look(Vector2 target, bool writesY, Vector2 units)
     // The eye moves as the character breathes, and that alone should not cost a new pose every frame: while what it
     // looks at keeps still, the look follows in hundredths and only as often as slow motion repaints. What it looks at
     // it follows at every frame.
-    if (std::exchange(lastTarget, target) == target && !Time::IsFrameDue(FramePace::SLOW_RATE))
+    if (std::exchange(lastTarget, target) == target && !Time::IsFrameDue(Time::SLOW_RATE))
         return;
     const auto rounded = [](float value) { return std::round(value * 100) / 100; };
     Vector2 direction = (target - EyePosition()) / units * scale;
