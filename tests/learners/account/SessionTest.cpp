@@ -8,6 +8,7 @@
 #include "core/web/Endpoint.h"
 #include "core/web/HttpRequestExtensions.h"
 #include "learners/AccountFixture.h"
+#include "support/HeldReplies.h"
 #include "support/ScriptedServer.h"
 
 namespace Quillby {
@@ -17,7 +18,31 @@ using AccountDefines::Persist::USER_PATH;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using SessionTest = AccountFixture;
+struct SessionTest : AccountFixture {
+    /// Once the backend is back, what the device set aside of the user's ended sessions reaches it: `taken` records,
+    /// and `ended` sessions ended there, `token`'s among them. No copy is left behind.
+    void ExpectSentOnceOnline(int userId, qsizetype taken, qsizetype ended, const QString& token)
+    {
+        Driver::Advance(EndedSessionTasks::RETRY_SECONDS + 1);
+        EXPECT_EQ(backend.Requests("activities.json 201").size(), taken);
+        EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), ended);
+        EXPECT_FALSE(Persistence::Exists(Format("EndedSessions/session_{}.json", userId)));
+        EXPECT_FALSE(Run(CleverLoginTask::Execute(userId, token)));
+        network.DestroyModal();
+        EXPECT_TRUE(IsScreenFree());
+    }
+
+    /// The stored session, ended while the backend is unreachable after `items` were completed. Yields its token.
+    QString SignOutOfflineAfter(const QStringList& items)
+    {
+        const QString token = account.UserStore().User()->authenticationToken;
+        backend.GoOffline();
+        for (const QString& item : items)
+            Complete(item);
+        EXPECT_FALSE(Run(LogoutRequest::Execute()));
+        return token;
+    }
+};
 
 TEST_F(SessionTest, AGuestRegistersSignsOutAndFindsTheLearnerAgain)
 {
@@ -125,14 +150,8 @@ TEST_F(SessionTest, SignedOutOfflineTwiceTheDeviceSendsAllItHeldOnceTheBackendIs
     EXPECT_THAT(backend.Requests("activities.json"), IsEmpty());
 
     backend.GoOnline();
-    Driver::Advance(EndedSessionTasks::RETRY_SECONDS + 1);
-    EXPECT_EQ(backend.Requests("activities.json").size(), 2);
     // Each session ends on the backend, the earlier one as well.
-    EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 2);
-    EXPECT_FALSE(Persistence::Exists(Format("EndedSessions/session_{}.json", id)));
-    EXPECT_FALSE(Run(CleverLoginTask::Execute(id, earliest)));
-    network.DestroyModal();
-    EXPECT_TRUE(IsScreenFree());
+    ExpectSentOnceOnline(id, 2, 2, earliest);
 }
 
 TEST_F(SessionTest, OfflineTheSessionsSetAsideAreTriedAgainOnceARound)
@@ -163,6 +182,7 @@ TEST_F(SessionTest, ASignOutWhileAnEarlierSessionIsBeingSentLosesNeither)
 
     backend.GoOnline();
     ASSERT_TRUE(Run(CleverLoginTask::Execute(id, link)));
+    const QString token = account.UserStore().User()->authenticationToken;
     backend.GoOffline();
     Complete("abc_2");
     backend.GoOnline();
@@ -172,11 +192,7 @@ TEST_F(SessionTest, ASignOutWhileAnEarlierSessionIsBeingSentLosesNeither)
     Run(sending);
     Run(signingOut);
 
-    Driver::Advance(EndedSessionTasks::RETRY_SECONDS + 1);
-    EXPECT_EQ(backend.Requests("activities.json").size(), 2);
-    EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 2);
-    EXPECT_FALSE(Persistence::Exists(Format("EndedSessions/session_{}.json", id)));
-    EXPECT_TRUE(IsScreenFree());
+    ExpectSentOnceOnline(id, 2, 2, token);
 }
 
 TEST_F(SessionTest, ThePreviousPupilsUnsentProgressOutlivesTheNextPupilsSignOn)
@@ -198,6 +214,60 @@ TEST_F(SessionTest, ThePreviousPupilsUnsentProgressOutlivesTheNextPupilsSignOn)
     EXPECT_TRUE(sent.at(0).contains(Format("/users/{}/", previous))) << qPrintable(sent.at(0));
     EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 1);
     EXPECT_TRUE(IsScreenFree());
+}
+
+/// With the replies held from the start.
+struct EndingSessionTest : SessionTest {
+    HeldReplies replies;
+};
+
+TEST_F(EndingSessionTest, AnEndedSessionIsDroppedOnlyOnceTheBackendHasEndedIt)
+{
+    SignOnAtSchool();
+    const int id = account.UserStore().User()->id;
+    const QString token = SignOutOfflineAfter({"abc_1"});
+
+    // The connection drops between the upload and the end of the session.
+    backend.GoOnline();
+    replies.Hold("activities.json");
+    const Task<bool> sending = EndedSessionTasks::Send();
+    ASSERT_TRUE(Driver::StepUntil([&] { return replies.Count() == 1; }));
+    backend.GoOffline();
+    replies.Release();
+    EXPECT_FALSE(Run(sending));
+    EXPECT_TRUE(Persistence::Exists(Format("EndedSessions/session_{}.json", id)));
+
+    backend.GoOnline();
+    ExpectSentOnceOnline(id, 1, 1, token);
+}
+
+TEST_F(SessionTest, ARecordRefusedForGoodIsPassedOverAndTheRestSent)
+{
+    SignOnAtSchool();
+    const int id = account.UserStore().User()->id;
+    // An item's name longer than the backend takes, before one that it takes.
+    const QString token = SignOutOfflineAfter({QString(200, 'x'), "abc_1"});
+
+    backend.GoOnline();
+    ExpectSentOnceOnline(id, 1, 1, token);
+    EXPECT_EQ(backend.Requests("activities.json 422").size(), 1);
+}
+
+TEST_F(SessionTest, AFileOfAnotherNameInTheEndedSessionsIsLeftBe)
+{
+    SignOnAtSchool();
+    const int id = account.UserStore().User()->id;
+    const QString token = SignOutOfflineAfter({"abc_1"});
+    const QByteArray copy = Persistence::Load(Format("EndedSessions/session_{}.json", id));
+    const QStringList strays{Format("session_0{}.json", id), Format("session_+{}.json", id),
+                             Format("session_{}.old.json", id)};
+    for (const QString& stray : strays)
+        Persistence::Save(copy, "EndedSessions/" + stray);
+
+    backend.GoOnline();
+    ExpectSentOnceOnline(id, 1, 1, token);
+    for (const QString& stray : strays)
+        EXPECT_TRUE(Persistence::Exists("EndedSessions/" + stray)) << qPrintable(stray);
 }
 
 TEST_F(SessionTest, AFailedReplyIsShownOnlyWhileItsSessionLasts)
