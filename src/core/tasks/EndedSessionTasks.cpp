@@ -191,12 +191,14 @@ Task<> SendOne(int userId)
 
 } // namespace
 
-void Keep(const User& session, RecordList<Profile> learners)
+bool Keep(const User& session, RecordList<Profile> learners)
 {
-    Guarded([&] {
-        QStringList tokens{session.authenticationToken};
+    const QString file = FileOf(session.id);
+    const bool hadEarlier = Persistence::Exists(file);
+    QStringList tokens{session.authenticationToken};
+    try {
         // An earlier session of the same user may still be waiting, and what only it held joins this one.
-        if (Persistence::Exists(FileOf(session.id))) {
+        if (hadEarlier) {
             for (const QString& earlier :
                  TokensOf(CredentialStorage::Get(TokenKeyOf(session.id)).value_or(QString{}))) {
                 if (!tokens.contains(earlier))
@@ -213,10 +215,18 @@ void Keep(const User& session, RecordList<Profile> learners)
             }
         }
         Persistence::CreateDirectories({FOLDER});
-        Persistence::Save(learners, FileOf(session.id));
-        if (!CredentialStorage::Set(TokenKeyOf(session.id), tokens.join(TOKEN_SEPARATOR)))
-            Drop(session.id);
-    });
+        Persistence::Save(learners, file);
+    } catch (const std::exception& error) {
+        Log::Error("The learners of a session that ends could not be set aside: {0}", error.what());
+        return false;
+    }
+    if (CredentialStorage::Set(TokenKeyOf(session.id), tokens.join(TOKEN_SEPARATOR)))
+        return true;
+    // The earlier session's token is still stored, and its copy now holds this session's progress as well, which
+    // goes with it. Without an earlier one the copy could never be sent.
+    if (!hadEarlier)
+        Guarded([&] { Persistence::Delete(file); });
+    return false;
 }
 
 Task<bool> Send()

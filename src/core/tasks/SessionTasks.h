@@ -37,9 +37,10 @@ Task<bool> Execute(std::shared_ptr<User> user);
 } // namespace ValidateSessionTask
 
 namespace LogoutRequest {
-/// Clears the account from the device at once, and shows no dialog. What only the device held of its learners
-/// still goes to the backend, in the background once the connection is back, and then the session is ended there.
-/// Yields whether the backend ended the session during the call.
+/// Clears the account from the device at once, and shows no dialog for a request that fails. What only the device held
+/// of its learners still goes to the backend, in the background once the connection is back, and then the session is
+/// ended there. Yields whether the backend ended the session during the call. Should the device have no room to keep
+/// what its learners hold until then, the account stays, a dialog says so, and it yields false.
 Task<bool> Execute();
 } // namespace LogoutRequest
 

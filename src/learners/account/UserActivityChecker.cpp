@@ -7,6 +7,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scene.h"
+#include "learners/account/AccountManager.h"
 #include "learners/assignments/AssignmentManager.h"
 
 namespace Quillby {
@@ -17,6 +18,8 @@ QPointer<UserActivityChecker> instance;
 Task<> LogOutIdleUser()
 {
     co_await LogoutRequest::Execute();
+    if (Singleton::Get().Account().HasUser())
+        co_return;
 
     AssignmentManager& assignments = Singleton::Get().AssignmentManager();
     assignments.DestroyModal();

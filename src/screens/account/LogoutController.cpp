@@ -3,7 +3,9 @@
 #include "core/CoreDefines.h"
 #include "core/localisation/LocalisationDefines.h"
 #include "core/modal/ModalController.h"
+#include "core/startup/Singleton.h"
 #include "core/tasks/SessionTasks.h"
+#include "learners/account/AccountManager.h"
 
 namespace Quillby {
 
@@ -22,7 +24,11 @@ Task<> LogoutController::HandleConfirm()
 {
     co_await LogoutRequest::Execute();
     DestroyObjectOf(modalController);
-    OnLoggedOut.Raise();
+    // Where the learners could not be kept for the backend, they stay, and a dialog has said why.
+    if (Singleton::Get().Account().HasUser())
+        OnCancel.Raise();
+    else
+        OnLoggedOut.Raise();
 }
 
 void LogoutController::HandleCancel()

@@ -11,6 +11,9 @@
 #include "support/HeldReplies.h"
 #include "support/ScriptedServer.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace Quillby {
 namespace {
 
@@ -268,6 +271,52 @@ TEST_F(SessionTest, AFileOfAnotherNameInTheEndedSessionsIsLeftBe)
     ExpectSentOnceOnline(id, 1, 1, token);
     for (const QString& stray : strays)
         EXPECT_TRUE(Persistence::Exists("EndedSessions/" + stray)) << qPrintable(stray);
+}
+
+TEST_F(SessionTest, ASignOutThatCannotSetTheProgressAsideKeepsTheLearners)
+{
+    SignOnAtSchool();
+    const int id = account.UserStore().User()->id;
+    const QString link = backend.SignOnLink("kit", PASSWORD).section('&', 1);
+    const QString copy = Format("EndedSessions/session_{}.json", id);
+    SignOutOfflineAfter({"abc_1"});
+    backend.GoOnline();
+    ASSERT_TRUE(Run(CleverLoginTask::Execute(id, link)));
+    const QString token = account.UserStore().User()->authenticationToken;
+    backend.GoOffline();
+    Complete("abc_2");
+
+    // A disk with no room for the copy, or the token's sealed file in the way of its new secret.
+    const QString sealed = DataFolder::File(Format("Credentials/EndedSessionToken_{}.sealed", id));
+    const QByteArray secret = DataFolder::Read(sealed).value();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const std::vector<std::pair<std::function<void()>, std::function<void()>>> failures{
+        {[&] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             const rlimit full{0, usual.rlim_max};
+             setrlimit(RLIMIT_FSIZE, &full);
+         },
+         [&] { setrlimit(RLIMIT_FSIZE, &usual); }},
+        {[&] { QFile::remove(sealed), QDir{}.mkpath(sealed); },
+         [&] { QDir{sealed}.removeRecursively(), DataFolder::Write(sealed, secret, true); }},
+    };
+    for (const auto& [fail, mend] : failures) {
+        fail();
+        EXPECT_FALSE(Run(LogoutRequest::Execute()));
+        mend();
+        EXPECT_TRUE(account.HasUser());
+        EXPECT_TRUE(Completed(Learner()).contains("abc_2"));
+        EXPECT_TRUE(Persistence::Exists(USER_PATH));
+        EXPECT_TRUE(Persistence::Load(copy).contains("abc_1"));
+        EXPECT_EQ(DialogCount(), 1);
+        network.DestroyModal();
+    }
+
+    EXPECT_FALSE(Run(LogoutRequest::Execute()));
+    EXPECT_FALSE(account.HasUser());
+    backend.GoOnline();
+    ExpectSentOnceOnline(id, 2, 2, token);
 }
 
 TEST_F(SessionTest, AFailedReplyIsShownOnlyWhileItsSessionLasts)
