@@ -140,6 +140,7 @@ Task<bool> Logout()
         BeginSignOut();
     }
     account.HandleLogout();
+    LogoutRequest::OnSignedOut().Raise();
     const bool hasEnded = co_await EndedSessionTasks::Send();
     if (!hasEnded)
         EndedSessionTasks::SendWhenOnline();
@@ -180,6 +181,12 @@ Task<bool> LogoutRequest::Execute()
 {
     Log::Info("Logout request");
     return InputBlockingTask::Run(Logout());
+}
+
+Event<>& LogoutRequest::OnSignedOut()
+{
+    static Event<> event;
+    return event;
 }
 
 } // namespace Quillby

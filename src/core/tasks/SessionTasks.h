@@ -7,6 +7,7 @@
 // blocks input while it runs, and on failure shows a dialog and yields false. The password fields of a
 // record are cleared when its request ends.
 
+#include "engine/async/Event.h"
 #include "engine/async/Task.h"
 #include "learners/account/User.h"
 
@@ -42,6 +43,8 @@ namespace LogoutRequest {
 /// ended there. Yields whether the backend ended the session during the call. Should the device have no room to keep
 /// what its learners hold until then, the account stays, a dialog says so, and it yields false.
 Task<bool> Execute();
+/// Raised as a sign-out takes the account off the device.
+Event<>& OnSignedOut();
 } // namespace LogoutRequest
 
 } // namespace Quillby

@@ -15,11 +15,12 @@ namespace {
 
 QPointer<UserActivityChecker> instance;
 
-Task<> LogOutIdleUser()
+void LogOutIdleUser()
 {
-    co_await LogoutRequest::Execute();
+    // The account leaves the device at once, and the next pupil need not wait for the connection.
+    LogoutRequest::Execute();
     if (Singleton::Get().Account().HasUser())
-        co_return;
+        return;
 
     AssignmentManager& assignments = Singleton::Get().AssignmentManager();
     assignments.DestroyModal();

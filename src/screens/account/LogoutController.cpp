@@ -20,9 +20,11 @@ void LogoutController::Initialize()
     });
 }
 
-Task<> LogoutController::HandleConfirm()
+void LogoutController::HandleConfirm()
 {
-    co_await LogoutRequest::Execute();
+    // The account leaves the device at once, and what only the device held goes on to the backend without this
+    // screen: the next one need not wait for the connection.
+    LogoutRequest::Execute();
     DestroyObjectOf(modalController);
     // Where the learners could not be kept for the backend, they stay, and a dialog has said why.
     if (Singleton::Get().Account().HasUser())
