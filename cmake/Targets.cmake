@@ -1,12 +1,17 @@
 # The few kinds of target that the project has.
 
-# What every target that uses Qt shares: the include root, the libraries and one precompiled header.
+# What every target that uses Qt shares: the include root, the libraries and one precompiled header. The header names
+# what it holds by angle brackets alone, so that it reads the same in every clone.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Precompiled.cpp CONTENT "// Carries the precompiled header.\n")
 add_library(quillby_common STATIC ${CMAKE_BINARY_DIR}/Precompiled.cpp)
 target_include_directories(quillby_common PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(quillby_common PUBLIC Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick fmt::fmt)
 target_compile_definitions(quillby_common PUBLIC QT_NO_KEYWORDS)
-target_precompile_headers(quillby_common PRIVATE ${CMAKE_SOURCE_DIR}/cmake/Precompiled.h)
+target_precompile_headers(quillby_common PRIVATE
+    <QColor> <QDateTime> <QHash> <QImage> <QJsonArray> <QJsonDocument> <QJsonObject> <QMap> <QPointer>
+    <QQmlComponent> <QQmlEngine> <QQmlListProperty> <QQuickItem> <QSet> <QUrl> <QVariant> <QVector2D> <QVector3D>
+    <fmt/format.h> <algorithm> <array> <chrono> <cmath> <coroutine> <functional> <map> <memory> <optional> <random>
+    <ranges> <set> <span> <stdexcept> <unordered_map> <variant> <vector>)
 
 function(quillby_use_common target)
     target_link_libraries(${target} PUBLIC quillby_common)

@@ -127,14 +127,14 @@ bool IsOnScreen(const QQuickItem* item)
     return opacity > 0.05 && !shown.isEmpty();
 }
 
-std::pair<qreal, bool> DrawnLetters(const Label& label)
+Letters DrawnLetters(const Label& label)
 {
     const auto children = label.childItems();
     const auto drawing = std::ranges::find_if(children, [](const QQuickItem* item) {
         return std::string_view(item->metaObject()->className()) == "QQuickText";
     });
     if (drawing == children.end() || label.height() <= 0)
-        return {0, false};
+        return {};
     const qreal lines = std::max(1, (*drawing)->property("lineCount").toInt());
     const qreal fitted = label.Font().pixelSize() * (*drawing)->property("contentHeight").toReal() /
                          (lines * QFontMetricsF(label.Font()).height());
@@ -142,7 +142,7 @@ std::pair<qreal, bool> DrawnLetters(const Label& label)
     const qreal upright =
         (Camera::WindowToWorld(label.mapToScene({0, label.height()})) - Camera::WindowToWorld(label.mapToScene({0, 0})))
             .length();
-    return {fitted * upright / label.height(), (*drawing)->property("truncated").toBool()};
+    return {.size = fitted * upright / label.height(), .isCut = (*drawing)->property("truncated").toBool()};
 }
 
 SceneObject* Find(const QString& name)

@@ -69,9 +69,14 @@ T* Find()
 }
 /// What the labels on screen say.
 QStringList VisibleTexts();
-/// The pixel size that a label's letters are drawn at, once shrunk to fit, in units of the world; and whether they were
-/// cut short all the same.
-std::pair<qreal, bool> DrawnLetters(const Label& label);
+/// How a label's letters are drawn.
+struct Letters {
+    /// Their pixel size once shrunk to fit, in units of the world.
+    qreal size = 0;
+    /// Whether they were cut short all the same.
+    bool isCut = false;
+};
+Letters DrawnLetters(const Label& label);
 /// The last label on screen that says exactly this, or null.
 SceneObject* FindText(const QString& text);
 

@@ -14,6 +14,12 @@ constexpr qreal LONGEST_KEPT_SIDE = 512;
 /// Draws the sprite with the software renderer. A sprite is mostly drawn a little smaller than its image, and often
 /// mirrored, so it is sampled; while it keeps its scale and turn, as the still pieces of a figure do, it is copied from
 /// a sampling kept for them.
+///
+/// The samplings need no overall budget, unlike the rounded rectangles' shared images, which outlive what shows them
+/// and are swept past one. A sampling is held by its node alone and goes with it (a new image makes a new node), and is
+/// at most LONGEST_KEPT_SIDE a side. The sprites that come in numbers are a figure's pieces, which are rasterised for
+/// at least the size at which they show, so their samplings are about as large as the images that their nodes hold
+/// anyway: what the samplings take grows only with what the scene draws.
 class SampledNode : public QSGRenderNode {
 public:
     SampledNode(QQuickWindow& window, const QImage& image, const QRectF& area)
@@ -29,8 +35,9 @@ public:
         QPainter& painter = SoftwarePainter::Begin(window, *this, *state);
         const QTransform toWindow = matrix()->toTransform();
         const QRectF shown = SoftwarePainter::LinearPart(toWindow).mapRect(area);
-        sampling.Draw(painter, *state->clipRegion(), toWindow, {[this]() -> const QImage& { return image; }, 0}, area,
-                      image.rect(), std::max(shown.width(), shown.height()) <= LONGEST_KEPT_SIDE);
+        sampling.Draw(painter, *state->clipRegion(), toWindow,
+                      {[this]() -> const QImage& { return image; }, image.cacheKey()}, area, image.rect(),
+                      std::max(shown.width(), shown.height()) <= LONGEST_KEPT_SIDE);
     }
 
 private:
