@@ -87,14 +87,15 @@ void OnboardingState::GoToLogin(const WayBack& onBack, bool alwaysShowBack)
     login->OnConsentGiven.Subscribe(this, &OnboardingState::GoToAccountOverview);
 }
 
-void OnboardingState::GoToRegister(const WayBack& onBack)
+void OnboardingState::GoToRegister(const WayBack& onBack, const RegistrationController::Draft& draft)
 {
-    auto* registration = ShowRegistration(onBack.has_value());
+    auto* registration = ShowRegistration(onBack.has_value(), draft);
     if (onBack && *onBack)
         registration->OnBack.Subscribe(this, *onBack);
-    // The sign-in that its link opens leads back to it, whoever is stored.
-    registration->OnSignIn.Subscribe(this,
-                                     [this, onBack] { GoToLogin([this, onBack] { GoToRegister(onBack); }, true); });
+    // The sign-in that its link opens leads back to it, whoever is stored, with what had been typed.
+    registration->OnSignIn.Subscribe(this, [this, onBack, registration] {
+        GoToLogin([this, onBack, typed = registration->Typed()] { GoToRegister(onBack, typed); }, true);
+    });
 }
 
 void OnboardingState::GoToRegisterFromLogin(const WayBack& onBack, bool alwaysShowBack)
@@ -105,11 +106,12 @@ void OnboardingState::GoToRegisterFromLogin(const WayBack& onBack, bool alwaysSh
     registration->OnSignIn.Subscribe(this, backToLogin);
 }
 
-RegistrationController* OnboardingState::ShowRegistration(bool includeBackButton)
+RegistrationController* OnboardingState::ShowRegistration(bool includeBackButton,
+                                                          const RegistrationController::Draft& draft)
 {
     // Only a guest has anything to skip to, and one who returns has no other way back to their learner.
-    const RegistrationController::Args args{.includeBackButton = includeBackButton,
-                                            .includeSkipButton = Status() == UserStatus::Guest};
+    const RegistrationController::Args args{
+        .includeBackButton = includeBackButton, .includeSkipButton = Status() == UserStatus::Guest, .draft = draft};
     auto* registration = OverwriteChild<RegistrationController>(subState, args);
     registration->OnSkip.Subscribe(this, &OnboardingState::GoToAccountOverview);
     registration->OnRegistered.Subscribe(this, &OnboardingState::GoToGateAndContinue);

@@ -229,53 +229,63 @@ TEST(WordSelect, TheWordsOfARoundShareOneSizeAtWhichTheLongestFitsItsAnswer)
 {
     const LogRecorder log;
     Driver::Resize({1365, 768});
-    struct Round {
-        QString words;
-        qreal smallest, largest;
-    };
+    // An answer's letters at their full size, when nothing needs to shrink.
+    constexpr qreal FULL_SIZE = 62;
     // A game with fewer words than answers deals them again from the first.
     const struct {
         QString game;
-        QList<Round> rounds;
+        QStringList rounds;
     } games[] = {
         {"WordSelectMeerkatShoppingActivity",
          {
-             {"lid mix did kid fix lip six hid", 62, 62},
-             // Alone, "dream" would come out smaller than the rest.
-             {"leaf team beach eat dream bee clean seal", 56, 60},
-             {"lid rabbit bee carrot kitten sunset picnic muffin", 50, 60},
-             {"a b c d e f g h", 62, 62},
-             // A bold "k" reaches past its advance: "quack" fits a size below the one that its width alone gives.
-             {"quack quick thing king wing sing ring ding", 58, 61},
+             "lid mix did kid fix lip six hid",
+             // "dream" is not the longest word by letters, but the widest.
+             "leaf team beach eat dream bee clean seal",
+             "lid rabbit bee carrot kitten sunset picnic muffin",
+             "a b c d e f g h",
+             // A bold "k" reaches past its advance, so "quack" must fit by its drawn letters, not its width.
+             "quack quick thing king wing sing ring ding",
          }},
-        {"WordSelectGiraffeBarActivity", {{"look where here there", 56, 60}, {"jam bag ram tag", 62, 62}}},
-        {"WordSelectGiraffeBallsActivity", {{"song thank bank junk", 56, 60}}},
-        {"WordSelectTortoiseBalloonActivity", {{"check chick ship rich chess", 56, 61}}},
-        {"WordSelectRhinoHatActivity", {{"which whiz quack quit quiz bath", 56, 60}}},
-        {"WordSelectRhinoFruitActivity", {{"snake cake lake bake", 56, 61}}},
-        {"WordSelectFloatingFruitActivity", {{"spoon broom tooth moon boot food", 56, 60}}},
+        {"WordSelectGiraffeBarActivity", {"look where here there", "jam bag ram tag"}},
+        {"WordSelectGiraffeBallsActivity", {"song thank bank junk"}},
+        {"WordSelectTortoiseBalloonActivity", {"check chick ship rich chess"}},
+        {"WordSelectRhinoHatActivity", {"which whiz quack quit quiz bath"}},
+        {"WordSelectRhinoFruitActivity", {"snake cake lake bake"}},
+        {"WordSelectFloatingFruitActivity", {"spoon broom tooth moon boot food"}},
     };
     for (const auto& [game, rounds] : games) {
         SceneObject* scene =
             Driver::Load(Format("import \"file://{0}/{1}\" as Scene\nScene.Game {{}}", GAMES_FOLDER, game));
         const QList<Draggable*> answers = scene->GetComponentsInChildren<Draggable>();
-        for (const auto& [words, smallest, largest] : rounds) {
-            SCOPED_TRACE(Format("{0}: {1}", game, words).toStdString());
-            const QStringList dealt = words.split(' ');
-            ASSERT_LE(dealt.size(), answers.size());
+        // The sizes that the answers draw these words at, and whether any is cut short.
+        const auto deal = [&](const QStringList& dealt) {
             for (qsizetype i = 0; i < answers.size(); ++i) {
                 answers[i]->setProperty("text", dealt[i % dealt.size()]);
                 answers[i]->setProperty("shown", true);
             }
             Driver::Advance(1);
             QList<qreal> sizes;
+            bool isCut = false;
             for (const Draggable* answer : answers) {
-                const auto [size, isCut] = Driver::DrawnLetters(*answer->GetComponentInChildren<Label>());
-                EXPECT_FALSE(isCut) << answer->property("text").toString().toStdString();
+                const auto [size, cut] = Driver::DrawnLetters(*answer->GetComponentInChildren<Label>());
                 sizes << size;
+                isCut = isCut || cut;
             }
+            return std::pair{sizes, isCut};
+        };
+        EXPECT_THAT(deal({"a"}).first, Each(DoubleNear(FULL_SIZE, 0.5))) << qPrintable(game);
+        for (const QString& words : rounds) {
+            SCOPED_TRACE(Format("{0}: {1}", game, words).toStdString());
+            const QStringList dealt = words.split(' ');
+            ASSERT_LE(dealt.size(), answers.size());
+            const auto [sizes, isCut] = deal(dealt);
+            EXPECT_FALSE(isCut);
             EXPECT_NEAR(std::ranges::min(sizes), std::ranges::max(sizes), 0.5) << PrintToString(sizes);
-            EXPECT_THAT(sizes, Each(AllOf(Ge(smallest - 0.5), Le(largest + 0.5))));
+            // The size is the one at which the hardest word to fit would be drawn on every answer by itself.
+            qreal hardest = FULL_SIZE;
+            for (const QString& word : dealt)
+                hardest = std::min(hardest, std::ranges::min(deal({word}).first));
+            EXPECT_NEAR(sizes.first(), hardest, 0.5);
         }
         Destroy(scene);
     }

@@ -6,10 +6,29 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <cmath>
+#include <espeak-ng/speak_lib.h>
 #include <gtest/gtest.h>
 
 namespace Quillby {
 namespace {
+
+/// What the other voice says: its sound, and where each word starts in seconds.
+struct Reading {
+    std::vector<float> values;
+    std::vector<double> starts;
+
+    static int Take(short* wave, int count, espeak_EVENT* events)
+    {
+        auto* reading = static_cast<Reading*>(events->user_data);
+        for (; events->type != espeakEVENT_LIST_TERMINATED; ++events) {
+            if (events->type == espeakEVENT_WORD)
+                reading->starts.push_back(events->audio_position / 1000.0);
+        }
+        for (int i = 0; wave && i < count; ++i)
+            reading->values.push_back(float(wave[i]) / 32768);
+        return 0;
+    }
+};
 
 class WorkshopTest : public testing::Test {
 protected:
@@ -79,6 +98,64 @@ TEST_F(WorkshopTest, SpeechIsRepeatableTimedAndReplacedByARecording)
     const Samples replaced = Samples::Load(say("one"));
     EXPECT_NEAR(replaced.Length(), recording.Length(), 0.01);
     EXPECT_NEAR(replaced.marks.back(), 2 * spoken.marks.back(), 0.01);
+}
+
+TEST_F(WorkshopTest, ARecordingLightsEachWordWhereItIsHeard)
+{
+    // Another voice reads the page, slower or faster than the synthetic one and with pauses of its own; it tells where
+    // each word starts. "Pim" is not in the recogniser's dictionary, and "hen" is given its phones.
+    const QString text = "Pim and the big red hen sat on a mat. The hen had a nap, and Pim sat.";
+    const QString read =
+        QString(text).replace(". ", R"(. <break time="1200ms"/> )").replace(", ", R"(, <break time="600ms"/> )");
+    const Script page(QString(text).replace("hen", "hen[hh eh1 n]"), {});
+    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+    ASSERT_GT(rate, 0);
+    espeak_SetVoiceByName("en-us");
+    QDir(folder.path()).mkdir("recordings");
+    for (const int wordsAMinute : {110, 200}) {
+        SCOPED_TRACE(wordsAMinute);
+        Reading reading;
+        espeak_SetParameter(espeakRATE, wordsAMinute, 0);
+        espeak_SetSynthCallback(&Reading::Take);
+        const QByteArray bytes = read.toUtf8();
+        espeak_Synth(bytes.data(), size_t(bytes.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8 | espeakSSML,
+                     nullptr, &reading);
+        espeak_Synchronize();
+        ASSERT_EQ(reading.starts.size(), page.Tokens().size());
+        Samples recording{.rate = rate, .values = std::move(reading.values), .marks = {}};
+        recording.Save(folder.filePath("recordings/page.wav"));
+        Samples silence;
+        silence.Resize(recording.Length());
+        silence.Save(folder.filePath("recordings/silence.wav"));
+
+        QStringList made;
+        Artifact synthetic;
+        Artifact unheard;
+        for (const QString cache : {"one", "two"}) {
+            Workshop workshop(folder.filePath(QString("%1 %2").arg(cache).arg(wordsAMinute)));
+            Narrator narrator(workshop, folder.filePath("recordings"));
+            made << narrator.Say("page", page).path;
+            synthetic = narrator.Say("synthetic", page);
+            unheard = narrator.Say("silence", page);
+            workshop.Run("test");
+        }
+        EXPECT_EQ(Files::Read(made[0]), Files::Read(made[1]));
+        const std::vector<float> marks = Samples::LoadMarks(made[0]);
+        ASSERT_EQ(marks.size(), reading.starts.size());
+        const Samples spoken = Samples::Load(synthetic.path);
+        const double stretch = recording.Length() / spoken.Length();
+        double scaledMiss = 0;
+        for (size_t i = 0; i < marks.size(); ++i) {
+            EXPECT_NEAR(marks[i], reading.starts[i], 0.08) << qPrintable(page.Tokens()[i].text);
+            scaledMiss = std::max(scaledMiss, std::abs(spoken.marks[i] * stretch - reading.starts[i]));
+        }
+        // The synthetic voice's marks, stretched to the recording, would be far out; they are kept only where no word
+        // can be heard.
+        EXPECT_GT(scaledMiss, 0.3);
+        const std::vector<float> stretched = Samples::LoadMarks(unheard.path);
+        ASSERT_EQ(stretched.size(), spoken.marks.size());
+        EXPECT_NEAR(stretched.back(), spoken.marks.back() * stretch, 0.01);
+    }
 }
 
 TEST_F(WorkshopTest, ATimingHoldsOnlyTheShortVowelsAndStopsLongerOrShorter)

@@ -8,6 +8,7 @@
 #include "core/startup/Singleton.h"
 #include "core/web/Error.h"
 #include "core/web/RequestErrorHandling.h"
+#include "engine/ui/InputField.h"
 #include "support/Driver.h"
 #include "support/LocalBackend.h"
 #include "support/LogRecorder.h"
@@ -59,6 +60,57 @@ TEST_F(Dialogs, OnlyTheFirstTapCountsUntilTheOwnerEnablesTheButtonsAgain)
     Answer("No");
     EXPECT_EQ(trace, (QStringList{"yes", "no"}));
     EXPECT_FALSE(Driver::FindText("Hidden"));
+}
+
+TEST_F(Dialogs, HoldTheKeyboardWhileOpenAndGiveItBackAfter)
+{
+    auto* field = Driver::Load("InputField { width: 300; height: 60 }", root)->GetComponent<InputField>();
+    field->Select();
+    Driver::Type("secret");
+
+    const struct {
+        QString name;
+        std::vector<ModalButton> buttons;
+        QList<Qt::Key> keys;
+        QStringList pressed;
+    } cases[] = {
+        {"Esc presses the way out wherever it stands",
+         {{"Reset", {}, Note("reset")}, {"Cancel", {}, Note("cancel"), true}},
+         {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Escape},
+         {"cancel"}},
+        {"Enter presses the way out until Tab reaches a button",
+         {{"Cancel", {}, Note("cancel"), true}, {"Sign out", {}, Note("sign out")}},
+         {Qt::Key_Return},
+         {"cancel"}},
+        {"Tab goes round the dialog's buttons only",
+         {{"Cancel", {}, Note("cancel"), true}, {"Sign out", {}, Note("sign out")}},
+         {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return},
+         {"sign out"}},
+        {"Backtab goes round the other way",
+         {{"Cancel", {}, Note("cancel"), true}, {"Sign out", {}, Note("sign out")}},
+         {Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Return},
+         {"cancel"}},
+        {"an only button is the way out", {{"OK", {}, Note("ok")}}, {Qt::Key_Escape}, {"ok"}},
+        {"without a way out Esc does nothing",
+         {{"Alphabet", {}, Note("alphabet")}, {"Reading", {}, Note("reading")}},
+         {Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space},
+         {"reading"}},
+    };
+    for (const auto& test : cases) {
+        trace.clear();
+        ModalController::OpenSelfClosing(root, {.body = test.name, .buttons = test.buttons});
+        Driver::Advance(0.6F);
+        Driver::Type("XYZ");
+        for (const Qt::Key key : test.keys)
+            Driver::PressKey(key);
+        Driver::Step();
+        EXPECT_EQ(trace, test.pressed) << test.name.toStdString();
+        EXPECT_EQ(OpenCount(), 0) << test.name.toStdString();
+        EXPECT_EQ(field->Text(), "secret") << test.name.toStdString();
+        EXPECT_TRUE(field->IsFocused()) << test.name.toStdString();
+    }
+    Driver::Type("1");
+    EXPECT_EQ(field->Text(), "secret1");
 }
 
 TEST_F(Dialogs, EveryVariantFitsTheWindowWhateverItsText)

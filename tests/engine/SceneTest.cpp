@@ -165,6 +165,28 @@ TEST_F(SceneTest, ARichLabelReadsOnlyItsOwnTags)
     EXPECT_EQ(label->LinkAt(CentreOf(label)), "");
 }
 
+TEST_F(SceneTest, ARichLabelKeepsALinkOnOneLine)
+{
+    auto* label = qobject_cast<Label*>(Load("Label { richText: true }", root));
+    label->SetText("Look at our <link=\"faq\">common questions</link> today");
+    // Room for the words up to the link's first one, and not for its second.
+    label->setWidth(label->implicitWidth() * 0.6);
+    Step();
+    const QRectF area = label->WorldRect();
+    std::optional<qreal> top;
+    qreal bottom = 0;
+    for (qreal y = area.top(); y < area.bottom(); y += 2) {
+        for (qreal x = area.left(); x < area.right(); x += 4) {
+            if (label->LinkAt(Vector2(QPointF(x, y))) == "faq") {
+                top = top.value_or(y);
+                bottom = y;
+            }
+        }
+    }
+    ASSERT_TRUE(top);
+    EXPECT_GT(area.height(), 2.5 * (bottom - *top)) << "The link lies on one of its lines";
+}
+
 TEST_F(SceneTest, ATemplatesOwnAnimationFollowsTheFrameClock)
 {
     Advance(3);

@@ -123,7 +123,16 @@ TEST_F(FamilySignIn, RegistrationNeedsALongPasswordTwiceAndAFreeAddress)
     AllowFailedRequests();
     Register(EMAIL);
     WaitFor("That email address already has an account. Try signing in instead.");
-    Tap("OK");
+    Driver::Type("XYZ");
+    Driver::PressKey(Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(Sees("already has an account"));
+    EXPECT_EQ(Field("CopyPasswordField")->Text(), PASSWORD) << "Typed while the dialog was open";
+
+    Tap("SignInButton");
+    WaitFor<LoginState>();
+    Tap("BackButton");
+    EXPECT_EQ(Field("EmailField")->Text(), EMAIL) << "Kept while the sign-in was looked at";
     EXPECT_EQ(Field("CopyPasswordField")->Text(), PASSWORD);
     Tap("BackButton");
     WaitFor("GuestButton");

@@ -66,6 +66,9 @@ TEST_F(LearnerScreens, ALearnerIsAddedAndThenEdited)
     Tap("BackButton");
     Fill("NameField", "   ");
     EXPECT_FALSE(IsEnabled("ConfirmButton")) << "A name of spaces alone";
+    Fill("NameField", QString(70, u'n'));
+    EXPECT_EQ(WaitFor("NameField")->GetComponent<InputField>()->Text(), QString(AccountDefines::MAX_NAME_LENGTH, u'n'))
+        << "Held to what the backend keeps as it is typed";
     Fill("NameField", " <i>Noé</i> {1} ");
     ScreenshotEveryShape("learners-add");
     Driver::PressKey(Qt::Key_Return);

@@ -8,13 +8,16 @@
 #include "engine/device/DataFolder.h"
 #include "engine/device/Preferences.h"
 #include "engine/device/UrlOpener.h"
+#include "engine/ui/InputField.h"
 #include "learners/account/AccountManager.h"
 #include "onboarding/OnboardingState.h"
 #include "onboarding/school/SchoolOnboardingState.h"
+#include "parents/ParentsState.h"
 #include "parents/content/LessonIcon.h"
 #include "parents/profiles/ParentsDashboardProfilesView.h"
 #include "screens/gate/ParentsGateController.h"
 #include "screens/home/HomeState.h"
+#include "screens/video/VideoPlayerState.h"
 #include "screens/world/WorldState.h"
 #include "support/Journey.h"
 
@@ -222,6 +225,29 @@ TEST_F(ParentsArea, ALearnerIsAddedEditedPlayedAsAndDeleted)
     EXPECT_FALSE(Driver::Find("NameField"));
 }
 
+TEST_F(ParentsArea, AThirdLearnerLeavesTheGateBehindAndFillsTheAccount)
+{
+    LaunchFamily({{.name = "Mia"}, {.name = "Ben"}});
+    Open(Tab::Profiles);
+    WaitFor("AddLearnerButton");
+    EXPECT_FALSE(Driver::IsOnScreen(Driver::Find("FullNote")));
+
+    Tap("AddLearnerButton");
+    Fill("NameField", "Ava");
+    Tap("ConfirmButton");
+    Tap("ContinueButton");
+    WaitFor<VideoPlayerState>();
+    Tap("BackButton");
+    WaitFor<HomeState>();
+    EXPECT_FALSE(Driver::Find<ParentsState>()) << "Back from the new learner's first video leads past the gate";
+    EXPECT_EQ(ActiveLearner()->name, "Ava");
+
+    Open(Tab::Profiles);
+    WaitFor("FullNote");
+    ScreenshotEveryShape("parents-profiles-full");
+    EXPECT_FALSE(Driver::Find("AddLearnerButton"));
+}
+
 TEST_F(ParentsArea, WithASingleCourseANewLearnerStartsItAtOnce)
 {
     LaunchFamily();
@@ -275,8 +301,13 @@ TEST_F(ParentsArea, AChangedPasswordSignsIn)
     AllowFailedRequests();
     Fill("OldPasswordField", "not-the-password");
     Tap("Save");
-    Tap("DialogButton");
+    WaitFor("That didn't work");
+    Driver::Type("XYZ");
+    Driver::PressKey(Qt::Key_Return);
     WaitFor("Change Unsuccessful!");
+    EXPECT_FALSE(Sees("That didn't work"));
+    EXPECT_EQ(WaitFor("OldPasswordField")->GetComponent<InputField>()->Text(), "not-the-password")
+        << "Typed while the dialog was open";
     Fill("OldPasswordField", PASSWORD);
     Tap("Save");
     WaitFor("Change Successful!");
@@ -351,14 +382,14 @@ TEST_F(ParentsArea, AGuestIsOfferedAnAccountAndComesBackThroughTheGate)
     EXPECT_FALSE(Sees("Change password"));
     EXPECT_FALSE(Sees("Delete account"));
     ScreenshotEveryShape("parents-guest");
-    Tap("OK, I'm in!");
+    Tap("Create an account");
     WaitFor("CopyPasswordField");
     Tap("I already have an account");
     Tap("BackButton");
     WaitFor("CopyPasswordField");
     Tap("BackButton");
     PassGate();
-    WaitFor("OK, I'm in!");
+    WaitFor("Create an account");
 }
 
 TEST_F(ParentsArea, ASchoolHasFourTabsAndPlaysAsTheLearnerOnItsCard)

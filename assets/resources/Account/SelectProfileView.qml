@@ -12,6 +12,7 @@ SceneObject {
         profileElementTemplate: learnerCard
         emptyProfileElementTemplate: emptyCard
         backButton: page.backButton
+        fullNote: fullNote
     }
 
     GrownUpPage {
@@ -21,6 +22,7 @@ SceneObject {
         sheetWidth: 960
 
         LayoutGroup { id: cards; flow: LayoutGroup.Wrap; spacing: 24 }
+        BodyText { id: fullNote; objectName: "FullNote"; text: Texts.get("SelectProfileView.FullNote") }
     }
 
     Component {

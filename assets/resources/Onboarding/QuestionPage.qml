@@ -34,8 +34,10 @@ WelcomePage {
                 padding: 6
                 spacing: Theme.margin
 
-                PillButton { id: yes; width: 230; color: Theme.teal; text: Texts.get("WelcomeView.Yes") }
-                PillButton { id: no; width: 230; color: Theme.purple; text: Texts.get("WelcomeView.No") }
+                // In the order and colours of the app's own yes-or-not-yet dialog, which asks a new learner's question
+                // again.
+                PillButton { id: no; width: 230; color: Theme.teal; text: Texts.get("WelcomeView.No") }
+                PillButton { id: yes; width: 230; color: Theme.purple; text: Texts.get("WelcomeView.Yes") }
             }
         }
     }

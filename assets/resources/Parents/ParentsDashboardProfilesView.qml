@@ -12,9 +12,11 @@ DashboardPage {
         profilesContainer: cards
         profileElementTemplate: learnerCard
         emptyProfileElementTemplate: emptyCard
+        fullNote: fullNote
     }
 
     Cells { id: cards; columns: 3; spacing: root.portrait ? 12 : 20 }
+    BodyText { id: fullNote; objectName: "FullNote"; text: Texts.get("SelectProfileView.FullNote") }
 
     Component {
         id: learnerCard

@@ -2,7 +2,7 @@ import QtQuick
 import Quillby
 import Quillby.Kit
 
-// A green badge for what is done or stored.
+// A green badge for what is done.
 Block {
     id: root
 

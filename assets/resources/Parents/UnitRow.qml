@@ -36,7 +36,7 @@ Block {
 
     QuietButton { id: remove; objectName: "DeleteUnitButton"; x: download.x - width - 12; y: download.y; width: height; icon: "delete"; color: Theme.error }
     QuietButton { id: download; objectName: "DownloadUnitButton"; x: root.width - width - Theme.gap; y: 14; width: height; icon: "download"; color: Theme.link }
-    Tick { id: complete; anchors.centerIn: download; size: 48 }
+    StoredMark { id: complete; objectName: "StoredMark"; anchors.centerIn: download; size: 48 }
 
     Component {
         id: lesson
@@ -67,7 +67,7 @@ Block {
                 ReadingText { id: upper; y: 6; width: split.width; height: 28; size: 19 }
                 ReadingText { id: lower; y: 26; width: split.width; height: 28; size: 19 }
             }
-            Tick { id: tick; x: background.width - width + 4; y: -4; size: 24 }
+            StoredMark { id: tick; x: background.width - width + 4; y: -4; size: 24 }
         }
     }
 }

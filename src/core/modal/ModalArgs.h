@@ -14,6 +14,9 @@ struct ModalButton {
     QColor color;
     /// Required. It is also what closes the dialog, unless the Router or the NetworkManager opened it.
     Action action;
+    /// The safe way out, which Esc presses and which has the keyboard when the dialog opens. A dialog's only button
+    /// is its way out whether marked or not.
+    bool dismisses = false;
 };
 
 /// The description of one dialog.

@@ -6,6 +6,9 @@
 #include "engine/scene/Camera.h"
 #include "toolkit/tween/AnimationCollection.h"
 
+#include <QKeyEvent>
+#include <QQuickWindow>
+
 namespace Quillby {
 namespace {
 
@@ -52,6 +55,7 @@ void ModalController::Initialize(const ModalArgs& args)
         modalView->Object()->SetSortingOrder(args.sortingOrder);
     for (const ModalButton& button : args.buttons)
         AddButton(button);
+    TakeKeyboard(args);
 
     auto opening = std::make_shared<ParalleledAnimation>();
     opening->Fade(modalView->CanvasGroup(), 0.F, 1.F, 0.1F)
@@ -74,6 +78,56 @@ void ModalController::AddButton(const ModalButton& description)
         action();
     });
     buttons.push_back(element->Button());
+}
+
+void ModalController::TakeKeyboard(const ModalArgs& args)
+{
+    const auto marked = std::ranges::find_if(args.buttons, &ModalButton::dismisses);
+    if (marked != args.buttons.end())
+        dismissButton = buttons.at(marked - args.buttons.begin());
+    else if (buttons.size() == 1)
+        dismissButton = buttons.front();
+    defaultButton = dismissButton ? dismissButton.get() : buttons.front();
+
+    sheet = modalView->Object();
+    modalView->Object()->FenceTabChain();
+    sheet->installEventFilter(this);
+    if (const QQuickWindow* window = sheet->window())
+        previousFocus = window->activeFocusItem();
+    // The sheet itself holds the keyboard, so that no button is ringed as chosen until Tab reaches one.
+    sheet->forceActiveFocus();
+}
+
+/// Keys reach the sheet while it holds the keyboard itself, or when its buttons leave them, and go no further: nothing
+/// behind a dialog hears them.
+bool ModalController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != sheet || event->type() != QEvent::KeyPress)
+        return false;
+    event->accept();
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const int key = press->key();
+    const bool holdsKeyboard = sheet->window() && sheet->window()->activeFocusItem() == sheet;
+    if (press->isAutoRepeat())
+        return true;
+    if (key == Qt::Key_Escape && dismissButton) {
+        dismissButton->Click();
+    } else if (holdsKeyboard && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        if (defaultButton)
+            defaultButton->Click();
+    } else if (holdsKeyboard && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+        sheet->nextItemInFocusChain(key == Qt::Key_Tab)->forceActiveFocus(Qt::TabFocusReason);
+    }
+    return true;
+}
+
+void ModalController::OnDestroy()
+{
+    const QQuickWindow* window = sheet ? sheet->window() : nullptr;
+    const QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
+    const bool hadKeyboard = !focused || focused == sheet || sheet->isAncestorOf(focused);
+    if (hadKeyboard && previousFocus && previousFocus->window() && previousFocus->isVisible())
+        previousFocus->forceActiveFocus();
 }
 
 void ModalController::SetButtonsEnabled(bool enabled)

@@ -12,6 +12,10 @@ class ModalView;
 
 /// A dialog, built from its description. It never closes itself: its owner creates it as a child and destroys its
 /// object, usually from a button's action.
+///
+/// While it is open it has the keyboard: Tab goes round its buttons only, Enter and Space press the one that Tab has
+/// reached, or else the dismissing one, or else the first; Esc presses the dismissing one. When it closes, the keyboard
+/// goes back to where it was.
 class ModalController : public HierarchyBehaviour {
     Q_OBJECT
 
@@ -25,11 +29,20 @@ public:
     /// A click disables every button. An owner that keeps the dialog open enables them again.
     void SetButtonsEnabled(bool enabled);
 
+protected:
+    void OnDestroy() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void AddButton(const ModalButton& description);
+    void TakeKeyboard(const ModalArgs& args);
 
     ModalView* modalView = nullptr;
     std::vector<Button*> buttons;
+    QPointer<Button> dismissButton;
+    QPointer<Button> defaultButton;
+    QPointer<QQuickItem> sheet;
+    QPointer<QQuickItem> previousFocus;
     ScopedAnimation inAnimation;
 };
 

@@ -169,8 +169,9 @@ Task<> Router::CreateVideoState(std::shared_ptr<VideoDefinition> videoDefinition
     });
     video.onLeft->Subscribe(videoState, [this] {
         CloseVideo();
-        // A launch can lead straight to the video, and then no screen lies under it.
-        if (!state)
+        // A launch can lead straight to the video, and then no screen lies under it. A learner who was started from
+        // the grown-ups' area must not be led back into it past the gate.
+        if (!state || IsGrownUpsArea(state))
             GoToHome();
     });
 }

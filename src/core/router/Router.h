@@ -60,7 +60,7 @@ public:
     /// Opens the grown-up gate over the current screen.
     void OpenParentalGate(Action onSuccess);
     /// Plays a video over the current screen. `onContinue` follows its end and `onFailed` a failed load; going back
-    /// runs neither. A navigation closes it.
+    /// runs neither, and leaves the screen under it, or goes home from the grown-ups' area. A navigation closes it.
     Task<> CreateVideoState(std::shared_ptr<VideoDefinition> videoDefinition, Action onContinue, Action onFailed = {});
 
     /// Points a learner who has only watched the course's intro video at its first activity.
@@ -97,6 +97,8 @@ private:
     void OpenFreePlay(FreePlayStateArgs args);
     static Interlude CreateParentsGate(SceneObject* parent);
     static Interlude CreateVideoPlayer(SceneObject* parent, std::shared_ptr<VideoDefinition> videoDefinition);
+    /// Whether the screen is behind the grown-up gate.
+    static bool IsGrownUpsArea(const Behaviour* screen);
 
     Task<> OpenWorldAfterIntroVideo(WorldStateArgs args);
     Task<> HandleIntroVideoWatched(Course course);

@@ -207,6 +207,11 @@ bool SceneObject::IsReachable() const
     return !top || top == this || isAncestorOf(top) || top->isAncestorOf(this);
 }
 
+void SceneObject::FenceTabChain()
+{
+    QQuickItemPrivate::get(this)->isTabFence = true;
+}
+
 bool SceneObject::contains(const QPointF& point) const
 {
     if (hitMargin == 0)

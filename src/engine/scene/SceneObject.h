@@ -153,6 +153,8 @@ public:
     void SetBlocksInput(bool blocks);
     /// False while it is hidden or something else, a dialog or an overlay, would take a touch at its centre.
     bool IsReachable() const;
+    /// Tab and Backtab go round the controls inside it, and never out.
+    void FenceTabChain();
 
     bool contains(const QPointF& point) const override;
 

@@ -19,22 +19,29 @@ QString Unescape(QString text)
     return text.replace("&lt;", "<").replace("&amp;", "&");
 }
 
-/// Only our own tags become Qt's, so no text can pull in a picture or an address.
+/// Only our own tags become Qt's, so no text can pull in a picture or an address. A link is not broken across lines,
+/// where it would read as two.
 QString ToStyledText(const QString& text)
 {
-    const auto literal = [](const QString& run) { return Unescape(run).toHtmlEscaped().replace('\n', "<br>"); };
+    bool inLink = false;
+    const auto literal = [&inLink](const QString& run) {
+        QString escaped = Unescape(run).toHtmlEscaped().replace('\n', "<br>");
+        return inLink ? escaped.replace(" ", "&nbsp;") : escaped;
+    };
     QString styled;
     qsizetype done = 0;
     for (const QRegularExpressionMatch& tag : Tag().globalMatch(text)) {
         styled += literal(text.sliced(done, tag.capturedStart() - done));
         done = tag.capturedEnd();
         const bool closes = tag.capturedLength(1) > 0;
-        if (tag.captured(2) == "color")
+        if (tag.captured(2) == "color") {
             styled += closes ? "</font>" : "<font color=\"" + tag.captured(3) + "\">";
-        else if (tag.captured(2) == "link")
+        } else if (tag.captured(2) == "link") {
             styled += closes ? "</a>" : "<a href=\"" + tag.captured(3) + "\">";
-        else
+            inLink = !closes;
+        } else {
             styled += '<' + tag.captured(1) + tag.captured(2) + '>';
+        }
     }
     return styled + literal(text.sliced(done));
 }

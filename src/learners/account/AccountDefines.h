@@ -7,6 +7,8 @@ namespace Quillby::AccountDefines {
 
 inline constexpr int MIN_PROFILE_COUNT = 1;
 inline constexpr int MAX_PROFILE_COUNT = 3;
+/// The longest learner's name that the backend keeps.
+inline constexpr int MAX_NAME_LENGTH = 64;
 inline constexpr auto DEFAULT_AVATAR = "avatar_snail";
 
 namespace Persist {

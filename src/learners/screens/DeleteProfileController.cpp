@@ -31,7 +31,7 @@ void DeleteProfileController::Initialize(int profileIndex)
         .title = Get(Text::Title),
         .body = Get(Text::Body),
         .buttons = {
-            {Get(Text::Cancel), CoreDefines::Colors::Purple, [this] { OnBack.Raise(); }},
+            {Get(Text::Cancel), CoreDefines::Colors::Purple, [this] { OnBack.Raise(); }, true},
             {Get(Text::Confirm), CoreDefines::Colors::Red, [this, profileIndex] { HandleConfirm(profileIndex); }},
         }});
 }

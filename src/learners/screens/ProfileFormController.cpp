@@ -1,5 +1,6 @@
 #include "learners/screens/ProfileFormController.h"
 
+#include "learners/account/AccountDefines.h"
 #include "learners/account/Profile.h"
 #include "learners/screens/AvatarListConfig.h"
 #include "learners/screens/ProfileFormView.h"
@@ -16,6 +17,8 @@ void ProfileFormController::SetUpForm(ProfileFormView* form, const QString& name
     form->Avatar()->SetSprite(AvatarListConfig::Load().GetAvatar(avatar));
 
     InputField* nameField = form->NameInputField();
+    // Refused where it is typed, not by the backend a screen later.
+    nameField->SetCharacterLimit(AccountDefines::MAX_NAME_LENGTH);
     nameField->SetText(name);
     HandleNameChanged(name);
     nameField->OnValueChanged.Subscribe(this, &ProfileFormController::HandleNameChanged);

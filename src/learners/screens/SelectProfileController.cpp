@@ -16,6 +16,8 @@ void SelectProfileController::Initialize()
     selectProfileView->BackButton()->OnClick.Subscribe(this, [this] { OnBack.Raise(); });
 
     const int cardCount = account.IsCleverUser() ? 1 : AccountDefines::MAX_PROFILE_COUNT;
+    selectProfileView->FullNote()->SetActive(!account.IsCleverUser() && account.ProfileStore().GetProfilesCount() >=
+                                                                            AccountDefines::MAX_PROFILE_COUNT);
     for (int slot = 0; slot < cardCount; ++slot) {
         const auto& profile = account.ProfileStore().Profiles().at(slot);
         if (!profile) {

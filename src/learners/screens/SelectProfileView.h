@@ -14,9 +14,12 @@ class SelectProfileView : public HierarchyBehaviour {
     Q_PROPERTY(Quillby::SceneObject* profilesContainer MEMBER profilesContainer REQUIRED)
     Q_PROPERTY(QQmlComponent* profileElementTemplate MEMBER profileElementTemplate REQUIRED)
     Q_PROPERTY(QQmlComponent* emptyProfileElementTemplate MEMBER emptyProfileElementTemplate REQUIRED)
+    /// Says why there is no card to add a learner with, once every slot is taken.
+    Q_PROPERTY(Quillby::Label* fullNote MEMBER fullNote REQUIRED)
     Q_PROPERTY(Quillby::Button* backButton MEMBER backButton REQUIRED)
 
 public:
+    Label* FullNote() const { return fullNote; }
     Button* BackButton() const { return backButton; }
 
     ProfileElement* CreateProfileElement()
@@ -32,6 +35,7 @@ private:
     SceneObject* profilesContainer = nullptr;
     Template* profileElementTemplate = nullptr;
     Template* emptyProfileElementTemplate = nullptr;
+    Label* fullNote = nullptr;
     Button* backButton = nullptr;
 };
 

@@ -36,9 +36,17 @@ void RegistrationController::Initialize(Args args)
 
     BindPasswordEye(view->TogglePassword(), view->PasswordField());
     BindPasswordEye(view->ToggleCopyPassword(), view->CopyPasswordField());
+    view->EmailField()->SetText(args.draft.email);
+    view->PasswordField()->SetText(args.draft.password);
+    view->CopyPasswordField()->SetText(args.draft.copyPassword);
     for (InputField* field : {view->EmailField(), view->PasswordField(), view->CopyPasswordField()})
         field->OnValueChanged.Subscribe(this, &RegistrationController::FieldValueChanged);
     FieldValueChanged();
+}
+
+RegistrationController::Draft RegistrationController::Typed() const
+{
+    return {view->EmailField()->Text(), view->PasswordField()->Text(), view->CopyPasswordField()->Text()};
 }
 
 void RegistrationController::LinkBehindGate(Button* button, const QString& url)

@@ -17,9 +17,18 @@ class RegistrationController : public HierarchyBehaviour {
 public:
     static constexpr int MINIMUM_CHARACTERS_IN_PASSWORD = 6;
 
+    /// What was typed into the form.
+    struct Draft {
+        QString email;
+        QString password;
+        QString copyPassword;
+    };
+
     struct Args {
         bool includeBackButton = false;
         bool includeSkipButton = false;
+        /// Typed into an earlier form that this one stands in for.
+        Draft draft;
     };
 
     /// The account exists and is signed in.
@@ -30,6 +39,7 @@ public:
     Event<> OnSignIn;
 
     void Initialize(Args args);
+    Draft Typed() const;
 
 private:
     void LinkBehindGate(Button* button, const QString& url);

@@ -8,7 +8,7 @@ namespace Quillby {
 
 class LessonDefinition;
 
-/// One lesson in a unit's row: its thumbnail or its label, and a tick while it is on the device.
+/// One lesson in a unit's row: its thumbnail or its label, and the device mark while it is on the device.
 class LessonIcon : public HierarchyBehaviour {
     Q_OBJECT
     QML_ELEMENT

@@ -100,7 +100,7 @@ void ParentsDashboardContentController::HandleModal(const QString& body, Action 
         .title = Get(Keys::DeleteContentModal::Title),
         .body = body,
         // In the order of the other dialogs that delete: the way out first, the deed last.
-        .buttons = {{Get(Keys::DeleteContentModal::Cancel), CoreDefines::Colors::Purple, [] {}},
+        .buttons = {{Get(Keys::DeleteContentModal::Cancel), CoreDefines::Colors::Purple, [] {}, true},
                     {Get(Keys::DeleteContentModal::Delete), CoreDefines::Colors::Red, std::move(onConfirm)}},
         .sortingOrder = SortingOrders::Dialog + 1,
     });

@@ -38,6 +38,7 @@ void ParentsDashboardProfilesController::Initialize()
         else
             CreateEmptyCard();
     }
+    view->FullNote()->SetActive(std::ssize(occupied) >= AccountDefines::MAX_PROFILE_COUNT);
 }
 
 void ParentsDashboardProfilesController::CreateLearnerCard(int slot, const AvatarListConfig& avatars)

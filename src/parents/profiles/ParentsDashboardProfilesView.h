@@ -13,8 +13,11 @@ class ParentsDashboardProfilesView : public HierarchyBehaviour {
     Q_PROPERTY(Quillby::SceneObject* profilesContainer MEMBER profilesContainer REQUIRED)
     Q_PROPERTY(QQmlComponent* profileElementTemplate MEMBER profileElementTemplate REQUIRED)
     Q_PROPERTY(QQmlComponent* emptyProfileElementTemplate MEMBER emptyProfileElementTemplate REQUIRED)
+    /// Says why there is no card to add a learner with, once every slot is taken.
+    Q_PROPERTY(Quillby::Label* fullNote MEMBER fullNote REQUIRED)
 
 public:
+    Label* FullNote() const { return fullNote; }
     ProfileElement* CreateProfileElement() const
     {
         return SceneObjectExtensions::CreateChild<ProfileElement>(profilesContainer, profileElementTemplate);
@@ -29,6 +32,7 @@ private:
     SceneObject* profilesContainer = nullptr;
     QQmlComponent* profileElementTemplate = nullptr;
     QQmlComponent* emptyProfileElementTemplate = nullptr;
+    Label* fullNote = nullptr;
 };
 
 } // namespace Quillby

@@ -74,7 +74,7 @@ void LearnerProgressController::HandleStepReset()
                       .body = Format(Get(Key::WarningModalDescription), Label::Escape(profile->name)),
                       .buttons = {{Get(Key::ModalConfirm), CoreDefines::Colors::Purple,
                                    [this] { OnResetClicked.Raise(profileIndex); }},
-                                  {Get(Key::ModalCancel), CoreDefines::Colors::Teal, [] {}}},
+                                  {Get(Key::ModalCancel), CoreDefines::Colors::Teal, [] {}, true}},
                       .hasTitle = false,
                   });
 }

@@ -16,7 +16,7 @@ void LogoutController::Initialize()
         .title = Get(Keys::LogoutModal::Title),
         .body = Get(Keys::LogoutModal::Body),
         .buttons = {{Get(Keys::LogoutModal::Confirm), CoreDefines::Colors::Red, [this] { HandleConfirm(); }},
-                    {Get(Keys::LogoutModal::Cancel), CoreDefines::Colors::Teal, [this] { HandleCancel(); }}},
+                    {Get(Keys::LogoutModal::Cancel), CoreDefines::Colors::Teal, [this] { HandleCancel(); }, true}},
     });
 }
 

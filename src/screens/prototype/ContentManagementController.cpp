@@ -37,7 +37,7 @@ void ContentManagementController::HandleDeleteButtonClicked(const std::shared_pt
     using Key = Keys::DeleteContentModal;
     ModalController::OpenSelfClosing(Object(), {.title = Get(Key::Title),
                                                 .body = Get(Key::UnitBody),
-                                                .buttons = {{Get(Key::Cancel), CoreDefines::Colors::Teal, {}},
+                                                .buttons = {{Get(Key::Cancel), CoreDefines::Colors::Teal, {}, true},
                                                             {Get(Key::Delete), CoreDefines::Colors::Red,
                                                              [definition] { definition->DeleteCachedData(); }}}});
 }

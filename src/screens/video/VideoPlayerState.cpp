@@ -126,16 +126,24 @@ void VideoPlayerState::OnPointerUp(const PointerEvent& event)
         VideoEnded();
         return;
     }
-    scrubBarPositionController->StartScrubBarHideTimer();
-    if (!isPlaying || Time::Now() - clickStartTime >= videoPlayerView->ClickTime())
-        return;
+    if (isPlaying && Time::Now() - clickStartTime < videoPlayerView->ClickTime()) {
+        isPausedByUser = videoPlayer->IsPlaying();
+        videoPlayerView->PlayButtonImage()->SetActive(isPausedByUser);
+        if (isPausedByUser)
+            videoPlayer->Pause();
+        else
+            videoPlayer->Play();
+    }
+    StartHidingScrubBar();
+}
 
-    isPausedByUser = videoPlayer->IsPlaying();
-    videoPlayerView->PlayButtonImage()->SetActive(isPausedByUser);
+void VideoPlayerState::StartHidingScrubBar()
+{
+    // A paused video keeps its bar, so that the thumb stays where a finger goes to drag it.
     if (isPausedByUser)
-        videoPlayer->Pause();
+        scrubBarPositionController->StopTimer();
     else
-        videoPlayer->Play();
+        scrubBarPositionController->StartScrubBarHideTimer();
 }
 
 void VideoPlayerState::HandleScrubStarted(int frame)
@@ -159,7 +167,7 @@ void VideoPlayerState::HandleScrubEnded(int frame)
     videoPlayer->SetFrame(frame);
     if (isPlaying && !isPausedByUser)
         videoPlayer->Play();
-    scrubBarPositionController->StartScrubBarHideTimer();
+    StartHidingScrubBar();
 }
 
 void VideoPlayerState::VideoEnded()

@@ -41,6 +41,7 @@ private:
     void HandleScrubStarted(int frame);
     void HandleScrubbing(int frame);
     void HandleScrubEnded(int frame);
+    void StartHidingScrubBar();
     void VideoEnded();
 
     std::shared_ptr<VideoDefinition> videoDefinition;

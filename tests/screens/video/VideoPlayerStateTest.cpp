@@ -85,7 +85,7 @@ TEST_F(VideoPlayerStateTest, PlaysToItsEndAndGivesBackTheAppsSettings)
     EXPECT_EQ(log.Problems(), QStringList());
 }
 
-TEST_F(VideoPlayerStateTest, ATapPausesButALongPressOnlyBringsInTheControls)
+TEST_F(VideoPlayerStateTest, ATapPausesWithTheBarAtHandButALongPressOnlyBringsInTheControls)
 {
     Open("good");
     EXPECT_FALSE(IsOnScreen(View().ScrubBar()));
@@ -102,7 +102,15 @@ TEST_F(VideoPlayerStateTest, ATapPausesButALongPressOnlyBringsInTheControls)
     Screenshot("video-paused");
 
     Advance(4);
-    EXPECT_FALSE(IsOnScreen(View().ScrubBar()) || IsOnScreen(View().SkipButton()));
+    EXPECT_FALSE(IsOnScreen(View().SkipButton()));
+    EXPECT_TRUE(IsOnScreen(View().ScrubBar())) << "A paused video keeps its bar to be dragged";
+    const float thumb = View().ScrubBar()->NormalizedValue();
+    Drag(AlongBar(thumb), AlongBar(0.4F));
+    Advance(4);
+    EXPECT_NEAR(View().ScrubBar()->NormalizedValue(), 0.4F, 0.05F);
+    EXPECT_FALSE(Player()->IsPlaying());
+    EXPECT_TRUE(IsOnScreen(View().ScrubBar()));
+
     TapPicture();
     Advance(0.5F);
     EXPECT_TRUE(Player()->IsPlaying());

@@ -74,9 +74,15 @@ const cst_cg_db* SettingsFor(const cst_voice* voice, bool isOnOneNote, Timing ti
     return &settings->db;
 }
 
-Utterance NewUtterance(const QString& text, double stretch, std::optional<double> hertz = {}, Timing timing = {})
+cst_voice* Voice()
 {
     static cst_voice* const voice = (flite_init(), register_cmu_us_rms(nullptr));
+    return voice;
+}
+
+Utterance NewUtterance(const QString& text, double stretch, std::optional<double> hertz = {}, Timing timing = {})
+{
+    cst_voice* const voice = Voice();
     // The voice's breath noise comes from rand(); a fixed seed makes every build the same.
     std::srand(1);
     Utterance utterance(new_utterance(), delete_utterance);
@@ -245,6 +251,17 @@ Samples Sing(const Token& token, double hertz, double seconds)
 {
     const double natural = SayAt({token}, 1, hertz).Length() - 3 * EDGE;
     return SayAt({token}, std::clamp(seconds / natural, 0.55, 2.6), hertz);
+}
+
+QStringList Pronounce(const QString& word)
+{
+    const cst_lexicon* lexicon = val_lexicon(feat_val(Voice()->features, "lexicon"));
+    cst_val* const found = lex_lookup(lexicon, qUtf8Printable(word.toLower()), nullptr, nullptr);
+    QStringList phones;
+    for (const cst_val* phone = found; phone; phone = val_cdr(phone))
+        phones << QString::fromLatin1(val_string(val_car(phone)));
+    delete_val(found);
+    return phones;
 }
 
 } // namespace Quillby::Synthesiser

@@ -37,4 +37,7 @@ Samples Isolate(const QStringList& phones);
 /// A word held on one pitch for about the given time.
 Samples Sing(const Token& token, double hertz, double seconds);
 
+/// The phones that the voice says for a word, as written in a token.
+QStringList Pronounce(const QString& word);
+
 } // namespace Quillby::Synthesiser
