@@ -71,7 +71,7 @@ void Router::ShowUnopenedLink(const QString& address)
     OpenModalUnderRoot(
         {.title = LocalisationDefines::Get(Text::Title),
          .body = Format(LocalisationDefines::Get(Text::Body), Label::Escape(isContact ? link.path() : address)),
-         .buttons = {{LocalisationDefines::Get(Text::Confirm), CoreDefines::Colors::Purple, [] {}}},
+         .buttons = {{LocalisationDefines::Get(Text::Confirm), CoreDefines::Colors::Purple, [] {}, true}},
          .sortingOrder = SortingOrders::ParentalGate + 1});
 }
 
