@@ -6,7 +6,7 @@
 #include "core/tasks/AccountTasks.h"
 #include "onboarding/OnboardingDefines.h"
 #include "onboarding/registration/ForgottenPasswordView.h"
-#include "screens/widgets/ConfirmButton.h"
+#include "widgets/ConfirmButton.h"
 
 namespace Quillby {
 
