@@ -376,6 +376,13 @@ TEST_F(BackendTest, RefusesAHeadOverItsLimitOrALengthGivenTwice)
         {"GET /_ping HTTP/1.1\r\nHost: localhost\r\n" + QByteArray{"X: y\r\n"}.repeated(200'000) + "\r\n",
          "HTTP/1.1 431"},
         {"GET /" + QByteArray(100'000, 'x') + " HTTP/1.1\r\nHost: localhost\r\n\r\n", "HTTP/1.1 431"},
+        // A chunk's line or a trailer that never ends, which the parser waits to see whole.
+        {"POST /api/v1/users/guests.json HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked\r\n\r\n1;" +
+             QByteArray(1 << 20, 'x'),
+         "HTTP/1.1 431"},
+        {"POST /api/v1/users/guests.json HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX: " +
+             QByteArray(1 << 20, 'x'),
+         "HTTP/1.1 431"},
         {"POST /api/v1/users/guests.json HTTP/1.1\r\nHost: localhost\r\nContent-Length: 2\r\n"
          "Content-Length: 20\r\n\r\n{}",
          "HTTP/1.1 400"},

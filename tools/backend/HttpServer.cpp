@@ -128,6 +128,11 @@ Fed Feed(int socket, std::string& pending, Parser& parser, bool isHead, Clock::t
             error = {};
             if (used > 0)
                 continue;
+            // A chunk's line and the trailer are taken only once they end: one that never ends is not kept whole.
+            if (pending.size() > 4 * READ_BYTES) {
+                error = http::error::header_limit;
+                return Fed::Failed;
+            }
         }
         if (!Await(socket, POLLIN, std::min(pauseLimit, Left(deadline))))
             return Fed::TooSlow;
