@@ -488,6 +488,7 @@ TEST_F(BackendTest, TakesNothingLeftOfARequestForTheNextOne)
         {guests + "Content-Type: application/vnd.api+json; ext=bulk\r\n" + pingAsBody, "HTTP/1.1 415"},
         {guests + "Transfer-Encoding: chunked\r\n\r\nzz\r\n" + ping, "HTTP/1.1 400"},
         {"GET /_ping HTTP/1.1\r\nHost: localhost\r\n" + pingAsBody, "HTTP/1.1 200"},
+        {"GET /nowhere HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n" + ping, "HTTP/1.1 404"},
         // Whole requests keep their connection.
         {ping + "GET /_ping HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n", "HTTP/1.1 200", 2},
     };

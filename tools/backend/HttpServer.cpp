@@ -351,7 +351,8 @@ bool HttpServer::Exchange(int socket, std::string& pending, Clock::time_point de
     const Admission admission = admit(request);
     const bool hasBody = parser.chunked() || parser.content_length().value_or(0) > 0;
     if (admission.refusal)
-        return answer(*admission.refusal, hasBody || admission.refusal->endsConnection);
+        return answer(*admission.refusal,
+                      hasBody || admission.refusal->endsConnection || !request.message.keep_alive());
     if (hasBody && admission.bodyBytes == 0) {
         // What is left of the request would be read as the next one.
         return answer(admission.serve(request), true);
