@@ -49,7 +49,8 @@ const std::vector<Scenario> SCENARIOS{
 
 const std::vector<Row> ROWS{
     {"first-frame", {"start"}, "start to first frame", 0.5, 250, "ms"},
-    {"usable", {"start"}, "start to the first usable screen", 0.5, 700, "ms"},
+    {"usable", {"start"}, "start until touches reach the screen", 0.5, 700, "ms"},
+    {"overlays-gone", {"start"}, "start until the overlays have faded", 0.5, 700, "ms"},
     {"tap", {"games"}, "tap to a game's first frame, slowest", 1, 150, "ms"},
     {"map", {"maps", "games"}, "map rebuilt, slowest", 1, 150, "ms"},
     {"logic", {"maps", "games"}, "logic in a frame, 99th percentile", 0.99, 1, "ms"},
