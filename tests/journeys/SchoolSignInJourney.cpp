@@ -2,9 +2,11 @@
 #include "core/connectivity/NetworkManager.h"
 #include "core/modal/ModalController.h"
 #include "core/persistence/Persistence.h"
+#include "core/router/Router.h"
 #include "core/startup/Singleton.h"
 #include "core/tasks/EndedSessionTasks.h"
 #include "core/tasks/ProgressTasks.h"
+#include "core/tasks/SessionTasks.h"
 #include "engine/async/FrameLoop.h"
 #include "engine/device/DeepLinks.h"
 #include "engine/device/UrlOpener.h"
@@ -16,6 +18,7 @@
 #include "onboarding/school/SchoolOnboardingState.h"
 #include "screens/video/VideoPlayerState.h"
 #include "screens/world/WorldState.h"
+#include "support/HeldReplies.h"
 #include "support/Journey.h"
 
 namespace Quillby {
@@ -200,7 +203,8 @@ TEST_F(SchoolSignIn, ASessionLeftInTheBackgroundEndsAtTheNextStart)
     Launch();
     WaitFor<EnvironmentSelectState>();
     EXPECT_FALSE(Account().HasUser());
-    EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 1);
+    // The next pupil does not wait for the backend to end the session.
+    EXPECT_TRUE(Driver::StepUntil([this] { return backend.Requests("DELETE /api/v1/users/sessions/").size() == 1; }));
 }
 
 TEST_F(SchoolSignIn, ASessionLeftOpenEndsAtAnOfflineStartAndItsProgressArrivesLater)
@@ -235,7 +239,36 @@ TEST_F(SchoolSignIn, ASessionKeptFromAnEarlierStartEndsWhenLeftIdle)
     FrameLoop::Step(UserActivityChecker::DEFAULT_LOGOUT_TIME + 1);
     WaitFor<EnvironmentSelectState>();
     EXPECT_FALSE(Account().HasUser());
-    EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 1);
+    // The next pupil does not wait for the backend to end the session.
+    EXPECT_TRUE(Driver::StepUntil([this] { return backend.Requests("DELETE /api/v1/users/sessions/").size() == 1; }));
+}
+
+TEST_F(SchoolSignIn, OnceSignedOutNoScreenOfTheAccountStaysOrOpens)
+{
+    HeldReplies replies;
+    Launch(backend.SignOnLink(SCHOOL_USERNAME, PASSWORD));
+    WaitFor<WorldState>();
+    const int id = Account().UserStore().User()->id;
+    const QString link = backend.SignOnLink(SCHOOL_USERNAME, PASSWORD).section('&', 1);
+
+    // The sign-in screen comes as the account leaves, while the backend has yet to hear of it.
+    replies.Hold("profiles.json");
+    Tap("LogoutButton");
+    Tap("Sign out");
+    WaitFor<SchoolOnboardingState>();
+    EXPECT_GT(replies.Count(), 0);
+    replies.Release();
+
+    AllowError("A screen of the account was asked for while none is stored.");
+    Singleton::Get().Router().GoToParents(DashboardSubStates::Profiles);
+    WaitFor<EnvironmentSelectState>();
+
+    // A sign-out that no screen asked for leaves the map as well.
+    ASSERT_TRUE(Driver::Await(CleverLoginTask::Execute(id, link)));
+    Singleton::Get().Router().ActivateProfileAndRedirect(0);
+    WaitFor<WorldState>();
+    LogoutRequest::Execute();
+    WaitFor<EnvironmentSelectState>();
 }
 
 TEST_F(SchoolSignIn, TheNextPupilsSignOnLinkLeavesTheLastPupilsProgressToReachTheBackend)

@@ -231,27 +231,34 @@ void AssignmentManager::DisplayAssignmentNotificationModal(const std::shared_ptr
 {
     PlayAudio(ANNOUNCEMENT_SOUND);
     activeAssignment = assignment;
-    DisplayModal(TeacherMessage(assignment->startMessage),
-                 LocalisationDefines::Get(Keys::AssignmentManager::NewAssignmentModalButton), [this, launchData] {
-                     SetAllowNotifications(true);
-                     Singleton::Get().Router().GoToWorldViewAndLaunchActivity(launchData, 0);
-                 });
+    DisplayModal(
+        TeacherMessage(assignment->startMessage),
+        LocalisationDefines::Get(Keys::AssignmentManager::NewAssignmentModalButton),
+        [this, launchData] {
+            SetAllowNotifications(true);
+            Singleton::Get().Router().GoToWorldViewAndLaunchActivity(launchData, 0);
+        },
+        false);
 }
 
 void AssignmentManager::ShowCelebrationModal(const std::shared_ptr<Assignment>& assignment)
 {
-    DisplayModal(TeacherMessage(assignment->endMessage),
-                 LocalisationDefines::Get(Keys::AssignmentManager::FinishedAssignmentModalButton), [this, assignment] {
-                     if (IsAnnounced(*assignment))
-                         activeAssignment = nullptr;
-                     SetAllowNotifications(true);
-                 });
+    DisplayModal(
+        TeacherMessage(assignment->endMessage),
+        LocalisationDefines::Get(Keys::AssignmentManager::FinishedAssignmentModalButton),
+        [this, assignment] {
+            if (IsAnnounced(*assignment))
+                activeAssignment = nullptr;
+            SetAllowNotifications(true);
+        },
+        true);
 }
 
 void AssignmentManager::DisplayFailedLoginModal(Callback<> onConfirm)
 {
-    DisplayModal({.body = LocalisationDefines::Get(Keys::DeepLinkFailedModal::Body), .isPortrait = true},
-                 LocalisationDefines::Get(Keys::DeepLinkFailedModal::Confirm), [onConfirm] { onConfirm(); });
+    DisplayModal(
+        {.body = LocalisationDefines::Get(Keys::DeepLinkFailedModal::Body), .isPortrait = true},
+        LocalisationDefines::Get(Keys::DeepLinkFailedModal::Confirm), [onConfirm] { onConfirm(); }, true);
 }
 
 void AssignmentManager::PlayAudio(const QString& audioName)
@@ -260,10 +267,13 @@ void AssignmentManager::PlayAudio(const QString& audioName)
         AudioSystem::Require().GetFreeChannel()->PlayOneShot(clip);
 }
 
-void AssignmentManager::DisplayModal(ModalArgs modalArgs, const QString& buttonText, Action onClick)
+void AssignmentManager::DisplayModal(ModalArgs modalArgs, const QString& buttonText, Action onClick, bool dismisses)
 {
     modalArgs.hasTitle = false;
-    modalArgs.buttons = {{.text = buttonText, .color = CoreDefines::Colors::Purple, .action = std::move(onClick)}};
+    modalArgs.buttons = {{.text = buttonText,
+                          .color = CoreDefines::Colors::Purple,
+                          .action = std::move(onClick),
+                          .dismisses = dismisses}};
     modalController = ModalController::OpenSelfClosing(root, std::move(modalArgs));
 }
 

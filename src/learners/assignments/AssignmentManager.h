@@ -81,7 +81,8 @@ private:
     void ShowCelebrationModal(const std::shared_ptr<Assignment>& assignment);
     static void PlayAudio(const QString& audioName);
     /// Gives the dialog its one button.
-    void DisplayModal(ModalArgs modalArgs, const QString& buttonText, Action onClick);
+    /// A dialog with one button, which Esc presses too when it `dismisses` rather than leads on.
+    void DisplayModal(ModalArgs modalArgs, const QString& buttonText, Action onClick, bool dismisses);
 
     RecordList<Assignment> assignments;
     std::shared_ptr<Assignment> activeAssignment;
