@@ -8,6 +8,7 @@
 #include "core/tasks/ProgressTasks.h"
 #include "core/tasks/SessionTasks.h"
 #include "engine/async/FrameLoop.h"
+#include "engine/device/DataFolder.h"
 #include "engine/device/DeepLinks.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/ui/InputField.h"
@@ -190,6 +191,26 @@ TEST_F(SchoolSignIn, TheNextPupilsLinkSignsTheLastPupilOutEvenWhenTheBackendCann
     DeepLinks::Activate(next);
     WaitFor<WorldState>();
     EXPECT_EQ(ActiveLearner()->name, "Kit");
+}
+
+TEST_F(SchoolSignIn, TheNextPupilsLinkLeavesTheLastPupilSignedInWhenTheirProgressCannotBeSetAside)
+{
+    backend.AddSchoolUser("kit", PASSWORD, "Kit");
+    const QString next = backend.SignOnLink("kit", PASSWORD);
+    Launch(backend.SignOnLink(SCHOOL_USERNAME, PASSWORD));
+    WaitFor<WorldState>();
+    const QString pupil = ActiveLearner()->name;
+
+    // Where the folder of the ended sessions would be made.
+    ASSERT_TRUE(DataFolder::Write(DataFolder::File("EndedSessions"), "taken"));
+    AllowError("could not be set aside");
+    DeepLinks::Activate(next);
+    WaitFor("You're still signed in");
+    Settle();
+    EXPECT_EQ(Driver::FindAll<ModalController>().size(), 1);
+    EXPECT_EQ(backend.Requests("GET /api/v1/users/sessions/").size(), 1);
+    EXPECT_TRUE(Account().HasUser());
+    EXPECT_EQ(ActiveLearner()->name, pupil);
 }
 
 TEST_F(SchoolSignIn, ASessionLeftInTheBackgroundEndsAtTheNextStart)

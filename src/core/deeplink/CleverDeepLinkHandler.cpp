@@ -29,6 +29,9 @@ Task<DeepLinkResult> Login(int id, QString token)
     const bool endsAnother = account.HasUser() && account.UserStore().User()->id != id;
     if (endsAnother) {
         co_await LogoutRequest::Execute();
+        // The last pupil's learners could not be set aside, and a dialog has said so: they stay signed in.
+        if (account.HasUser())
+            co_return {.isMatch = true};
         AssignmentManager& assignments = Singleton::Get().AssignmentManager();
         assignments.DestroyModal();
         assignments.SetAllowNotifications(true);
