@@ -376,6 +376,13 @@ TEST_F(BackendTest, RefusesAHeadOverItsLimitOrALengthGivenTwice)
         {"GET /_ping HTTP/1.1\r\nHost: localhost\r\n" + QByteArray{"X: y\r\n"}.repeated(200'000) + "\r\n",
          "HTTP/1.1 431"},
         {"GET /" + QByteArray(100'000, 'x') + " HTTP/1.1\r\nHost: localhost\r\n\r\n", "HTTP/1.1 431"},
+        // A chunk's line or a trailer that never ends, which the parser waits to see whole.
+        {"POST /api/v1/users/guests.json HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked\r\n\r\n1;" +
+             QByteArray(1 << 20, 'x'),
+         "HTTP/1.1 431"},
+        {"POST /api/v1/users/guests.json HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX: " +
+             QByteArray(1 << 20, 'x'),
+         "HTTP/1.1 431"},
         {"POST /api/v1/users/guests.json HTTP/1.1\r\nHost: localhost\r\nContent-Length: 2\r\n"
          "Content-Length: 20\r\n\r\n{}",
          "HTTP/1.1 400"},
@@ -481,6 +488,7 @@ TEST_F(BackendTest, TakesNothingLeftOfARequestForTheNextOne)
         {guests + "Content-Type: application/vnd.api+json; ext=bulk\r\n" + pingAsBody, "HTTP/1.1 415"},
         {guests + "Transfer-Encoding: chunked\r\n\r\nzz\r\n" + ping, "HTTP/1.1 400"},
         {"GET /_ping HTTP/1.1\r\nHost: localhost\r\n" + pingAsBody, "HTTP/1.1 200"},
+        {"GET /nowhere HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n" + ping, "HTTP/1.1 404"},
         // Whole requests keep their connection.
         {ping + "GET /_ping HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n", "HTTP/1.1 200", 2},
     };

@@ -128,6 +128,11 @@ Fed Feed(int socket, std::string& pending, Parser& parser, bool isHead, Clock::t
             error = {};
             if (used > 0)
                 continue;
+            // A chunk's line and the trailer are taken only once they end: one that never ends is not kept whole.
+            if (pending.size() > 4 * READ_BYTES) {
+                error = http::error::header_limit;
+                return Fed::Failed;
+            }
         }
         if (!Await(socket, POLLIN, std::min(pauseLimit, Left(deadline))))
             return Fed::TooSlow;
@@ -346,7 +351,8 @@ bool HttpServer::Exchange(int socket, std::string& pending, Clock::time_point de
     const Admission admission = admit(request);
     const bool hasBody = parser.chunked() || parser.content_length().value_or(0) > 0;
     if (admission.refusal)
-        return answer(*admission.refusal, hasBody || admission.refusal->endsConnection);
+        return answer(*admission.refusal,
+                      hasBody || admission.refusal->endsConnection || !request.message.keep_alive());
     if (hasBody && admission.bodyBytes == 0) {
         // What is left of the request would be read as the next one.
         return answer(admission.serve(request), true);
