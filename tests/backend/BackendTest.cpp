@@ -301,6 +301,17 @@ TEST_F(BackendTest, TakesWhatTheAppSends)
     EXPECT_EQ(kept["gameRoomVisible"], false);
 }
 
+/// The largest value of one of the app's enumerations.
+template <typename Enumeration>
+int LargestOf()
+{
+    const QMetaEnum values = QMetaEnum::fromType<Enumeration>();
+    int largest = 0;
+    for (int index = 0; index < values.keyCount(); ++index)
+        largest = std::max(largest, values.value(index));
+    return largest;
+}
+
 TEST_F(BackendTest, TakesEveryAvatarGameAndCourseOfTheAppAndNoOther)
 {
     const Account ann = Register("ann@example.org");
@@ -314,20 +325,39 @@ TEST_F(BackendTest, TakesEveryAvatarGameAndCourseOfTheAppAndNoOther)
         EXPECT_EQ(Call("PATCH", learner, {{"avatar", name}}, ann.token).status, 200) << name.toStdString();
     }
 
-    const int lastCourse = static_cast<int>(CoursePreference::Zel);
+    const int lastCourse = LargestOf<CoursePreference>();
     EXPECT_EQ(Call("PATCH", learner, {{"coursePreference", lastCourse}}, ann.token).status, 200);
     EXPECT_EQ(Call("PATCH", learner, {{"coursePreference", lastCourse + 1}}, ann.token).status, 422);
 
-    const QMetaEnum games = QMetaEnum::fromType<ActivityType>();
-    int lastGame = 0;
-    for (int index = 0; index < games.keyCount(); ++index)
-        lastGame = std::max(lastGame, games.value(index));
+    const int lastGame = LargestOf<ActivityType>();
     const auto miss = [&](int gameType) {
         const QJsonObject word{{"identifier", "abc_1"}, {"word", "cat"}, {"gameType", gameType}};
         return Call("POST", learner + "/incorrect_words", word, ann.token).status;
     };
     EXPECT_EQ(miss(lastGame), 201);
     EXPECT_EQ(miss(lastGame + 1), 422);
+}
+
+TEST_F(BackendTest, KeepsALearnerSmallWhateverIsSent)
+{
+    const Account ann = Register("ann@example.org");
+    const QString learner = AddLearner(ann, "Kit");
+    const auto finish = [&](int item) {
+        return Call("POST", learner + "/activities", {{"identifier", QString("item_%1").arg(item)}}, ann.token);
+    };
+    const auto miss = [&](int item) {
+        const QJsonObject word{{"identifier", QString("item_%1").arg(item)}, {"word", "cat"}};
+        return Call("POST", learner + "/incorrect_words", word, ann.token);
+    };
+    constexpr int MOST = 5'000;
+    for (int item = 0; item < MOST; ++item) {
+        ASSERT_EQ(finish(item).status, 201) << item;
+        ASSERT_EQ(miss(item).status, 201) << item;
+    }
+    EXPECT_EQ(finish(MOST).Refusal(), "422 /data too_many");
+    EXPECT_EQ(miss(MOST).Refusal(), "422 /data too_many");
+    // A word missed again is counted as before.
+    EXPECT_EQ(miss(0)["data"]["attributes"]["count"], 2);
 }
 
 TEST_F(BackendTest, ANewPasswordEndsTheAccountsOtherSessions)
