@@ -27,40 +27,6 @@ Skeleton {
 
     hiddenBones: shadow ? [] : ["shadow"]
 
-    component Leap: Clip {
-        id: leap
-
-        required property real near
-        required property real far
-
-        length: 1.3
-        Motion { bones: "root"; y: [0, 0, -62, 0, 0, -40, 0, 0, 0] }
-        Motion {
-            bones: "root"
-            scaleY: [1, 0.88, 1.07, 0.97, 0.9, 1.05, 0.97, 0.94, 1]
-            scaleX: [1, 1.07, 0.96, 1.02, 1.06, 0.97, 1.02, 1.03, 1]
-        }
-        Motion { bones: "shadow"; scale: [1, 1, 0.7, 1, 1, 0.8, 1, 1, 1] }
-        Motion { bones: "head"; rotation: [0, -7, 3, -6, 0] }
-        Motion { bones: "eyes"; frames: "happy" }
-        Motion { bones: "brows"; y: [0, -5, -5, 0] }
-        Motion { bones: "mouth"; frames: "wide" }
-        Motion { bones: "jaw"; rotation: [0, 18, 14, 18, 0] }
-        Motion { bones: "armFront"; rotation: [0, 1, 0.7, 1, 0]; gain: leap.near }
-        Motion { bones: "armBack"; rotation: [0, 1, 0.7, 1, 0]; gain: leap.far }
-        Motion { bones: ["tail", "earBack", "feelers"]; rotation: [0, 10, -6, 0]; cycles: 3 }
-        Motion { bones: "earFront"; rotation: [0, -10, 6, 0]; cycles: 3 }
-    }
-
-    component Chatter: Clip {
-        layer: 1
-        length: 1.6
-        frameRate: 30
-        Motion { bones: "mouth"; frames: ["open", "wide", "open", "smile", "open", "smile", "wide", "smile"]; cycles: 2 }
-        Motion { bones: "jaw"; rotation: [0, 14, 2, 9, 1, 13, 0]; cycles: 2 }
-        Motion { bones: "head"; rotation: [0, -2.5, 1, -1.5, 0] }
-    }
-
     Attachment {
         id: crown
 
@@ -80,8 +46,8 @@ Skeleton {
             Motion { bones: "feelers"; rotation: [0, 2.5, 0, -2.5, 0] }
             Motion { bones: "earBack"; rotation: [0, 0, -11, 3, -7, 0]; times: [0, 0.7, 0.76, 0.82, 0.88, 0.96] }
         }
-        Leap { name: "Happy"; near: character.nearReach; far: character.farReach }
-        Leap { name: "Cheer"; near: character.nearReach; far: character.farReach; loop: true }
+        LeapClip { name: "Happy"; near: character.nearReach; far: character.farReach }
+        LeapClip { name: "Cheer"; near: character.nearReach; far: character.farReach; loop: true }
         Clip {
             name: "Oops"; length: 1.3
             Motion { bones: "root"; scaleY: [1, 0.95, 0.97, 0.97, 1]; scaleX: [1, 1.025, 1.01, 1.01, 1] }
@@ -146,8 +112,8 @@ Skeleton {
             Motion { bones: "body"; scaleY: [0.99, 1.035, 0.99] }
         }
 
-        Chatter { name: "Talk" }
-        Chatter { name: "Talking"; loop: true; playing: character.talking; restsWhenIdle: false }
+        ChatterClip { name: "Talk" }
+        ChatterClip { name: "Talking"; loop: true; playing: character.talking; restsWhenIdle: false }
         Clip { name: "Blink"; layer: 2; length: 0.13; fade: 0; frameRate: 30; Motion { bones: "eyes"; frames: "closed" } }
         Clip { blend: "x"; Motion { bones: "pupils"; x: [-7, 0, 3.5]; curve: Motion.Linear; gain: character.mirrored ? -1 : 1 } }
         Clip { blend: "y"; Motion { bones: "pupils"; y: [5, -5]; curve: Motion.Linear } Motion { bones: "head"; rotation: [4, -4] } }

@@ -17,6 +17,11 @@
 #include <QtQuick/private/qquickdeliveryagent_p_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 
+// Qt's headers of its animation timers use the keyword that the build turns off.
+#define emit
+#include <QtQml/private/qabstractanimationjob_p.h>
+#undef emit
+
 namespace Quillby {
 namespace {
 
@@ -29,7 +34,13 @@ public:
     {
         install();
         keepAlive.start();
-        FrameLoop::On(FrameLoop::Phase::Animate).Subscribe(this, [this] { advance(); });
+        FrameLoop::On(FrameLoop::Phase::Animate).Subscribe(this, [this] {
+            advance();
+            // A template's animation moves in every frame, from the one in which it starts.
+            QQmlAnimationTimer* const templates = QQmlAnimationTimer::instance(false);
+            if (templates && (templates->hasStartAnimationPending() || templates->runningAnimationCount() > 0))
+                Time::AskFullRate();
+        });
     }
 
     qint64 elapsed() const override { return qRound64(Time::UnscaledNow() * 1000); }
@@ -90,19 +101,21 @@ Engine::Engine(QSize windowSize)
 
     frameTimer.setTimerType(Qt::PreciseTimer);
     SetTargetFrameRate(60);
-    connect(&frameTimer, &QTimer::timeout, this, &Engine::StepFrame);
+    connect(&frameTimer, &QTimer::timeout, this, [this] {
+        const auto seconds = static_cast<float>(static_cast<double>(sinceLastFrame.nsecsElapsed()) / 1e9);
+        sinceLastFrame.start();
+        StepFrame(seconds);
+    });
 }
 
-void Engine::StepFrame()
+void Engine::StepFrame(float seconds)
 {
-    const auto seconds = static_cast<float>(static_cast<double>(sinceLastFrame.nsecsElapsed()) / 1e9);
-    sinceLastFrame.start();
     // What is left to draw from an earlier frame hides whether this one changed anything.
     const QQuickWindowPrivate* const drawing = QQuickWindowPrivate::get(window.get());
     const bool wasClean = !drawing->dirtyItemList;
     FrameLoop::SetIdle(pace.IsIdle());
     FrameLoop::Step(seconds);
-    const bool isOnGrid = Time::IsFrameDue(FramePace::SLOW_RATE);
+    const bool isOnGrid = Time::IsFrameDue(Time::SLOW_RATE);
     const bool hasChanged = !wasClean || drawing->dirtyItemList;
     const bool wasSlow = pace.IsSlow();
     pace.AfterFrame(isOnGrid, Time::WantsFullRate() || (!isOnGrid && hasChanged), hasChanged, seconds);
@@ -119,7 +132,7 @@ Engine::~Engine()
 {
     Guarded([] { FrameLoop::OnQuit().Raise(); });
     const QList<SceneObject*> roots = stage->Children();
-    // The latest first: the screens go before the services that they use.
+    // The latest first, as what was made later may use what was made before it.
     std::for_each(roots.rbegin(), roots.rend(), Destroy);
     Scene::DestroyPending();
     window.reset();
@@ -139,7 +152,6 @@ void Engine::SetTargetFrameRate(int framesPerSecond)
 {
     targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 60;
     pace.SetFullRate(targetFrameRate);
-    pace.Wake();
     frameTimer.setInterval(1000 / targetFrameRate);
 }
 

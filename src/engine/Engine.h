@@ -28,8 +28,13 @@ public:
     /// Tells the behaviours that the app quits, then destroys the scene.
     ~Engine() override;
 
-    /// Shows the window and steps frames in real time until it closes. Tests call FrameLoop::Step instead.
+    /// Shows the window and steps frames in real time until it closes. Tests call FrameLoop::Step instead, or
+    /// StepFrame to follow the pace of real time.
     int Run();
+    /// Steps a frame that lasted so many seconds, and chooses when the next one is due (FrameInterval).
+    void StepFrame(float seconds);
+    /// Milliseconds from one frame to the next.
+    int FrameInterval() const { return frameTimer.interval(); }
 
     QQuickWindow& Window() const { return *window; }
     QQmlEngine& Qml() const { return *qml; }
@@ -46,7 +51,6 @@ protected:
 
 private:
     void FitStage();
-    void StepFrame();
     void Pace(bool wasSlow);
 
     std::unique_ptr<QQmlEngine> qml;

@@ -1,13 +1,17 @@
 // Talks to the backend as a plain HTTP client, with none of the app's code.
 
+#include "content/model/activities/ActivityType.h"
+#include "content/model/catalogue/CoursePreference.h"
 #include "support/LocalBackend.h"
 
 #include <QDirIterator>
 #include <QEventLoop>
+#include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -48,8 +52,14 @@ QByteArray Document(const QJsonObject& attributes)
 /// A connection that says only what the test makes it say, however wrong. Every wait is bounded.
 class RawConnection {
 public:
-    explicit RawConnection(quint16 port) : socket{::socket(AF_INET, SOCK_STREAM, 0)}
+    /// From that loopback address.
+    explicit RawConnection(quint16 port, const QString& from = {}) : socket{::socket(AF_INET, SOCK_STREAM, 0)}
     {
+        if (!from.isEmpty()) {
+            sockaddr_in source{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+            inet_pton(AF_INET, qPrintable(from), &source.sin_addr);
+            ::bind(socket, reinterpret_cast<sockaddr*>(&source), sizeof source);
+        }
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         connected = ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
         const timeval limit{.tv_sec = 10, .tv_usec = 0};
@@ -240,7 +250,8 @@ TEST_F(BackendTest, HostileRequestsAreRefusedWithAnErrorDocument)
          {{"Content-Type", "application/vnd.api+json; ext=bulk"}}},
         {"GET", profiles + ".json", {}, "406 not_acceptable", {{"Accept", "application/vnd.api+json; profile=x"}}},
         {"GET", "/api/v1/nothing.json", {}, "404 not_found"},
-        {"GET", "/_ping", {}, "400 malformed", {{"X-Padding", QByteArray(10'000, 'x')}}},
+        {"GET", "/_ping", {}, "431 too_large", {{"X-Padding", QByteArray(20'000, 'x')}}},
+        {"POST", "/api/v1/users/guests.json", "{}", "415 unsupported_media_type", {{"Content-Encoding", "gzip"}}},
         {"OPTIONS", profiles + ".json", {}, "405 method_not_allowed"},
         {"TRACE", "/_ping", {}, "405 method_not_allowed"},
         {"POST", "/api/v1/users/guests.json", QByteArray(9 << 20, ' '), "413 too_large"},
@@ -290,6 +301,65 @@ TEST_F(BackendTest, TakesWhatTheAppSends)
     EXPECT_EQ(kept["gameRoomVisible"], false);
 }
 
+/// The largest value of one of the app's enumerations.
+template <typename Enumeration>
+int LargestOf()
+{
+    const QMetaEnum values = QMetaEnum::fromType<Enumeration>();
+    int largest = 0;
+    for (int index = 0; index < values.keyCount(); ++index)
+        largest = std::max(largest, values.value(index));
+    return largest;
+}
+
+TEST_F(BackendTest, TakesEveryAvatarGameAndCourseOfTheAppAndNoOther)
+{
+    const Account ann = Register("ann@example.org");
+    const QString learner = AddLearner(ann, "Kit");
+    QFile list{QFileInfo{__FILE__}.dir().filePath("../../assets/resources/Account/AvatarList.json")};
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QJsonArray avatars = QJsonDocument::fromJson(list.readAll())["avatars"].toArray();
+    ASSERT_FALSE(avatars.isEmpty());
+    for (const QJsonValue& avatar : avatars) {
+        const QString name = QFileInfo{avatar.toString()}.baseName();
+        EXPECT_EQ(Call("PATCH", learner, {{"avatar", name}}, ann.token).status, 200) << name.toStdString();
+    }
+
+    const int lastCourse = LargestOf<CoursePreference>();
+    EXPECT_EQ(Call("PATCH", learner, {{"coursePreference", lastCourse}}, ann.token).status, 200);
+    EXPECT_EQ(Call("PATCH", learner, {{"coursePreference", lastCourse + 1}}, ann.token).status, 422);
+
+    const int lastGame = LargestOf<ActivityType>();
+    const auto miss = [&](int gameType) {
+        const QJsonObject word{{"identifier", "abc_1"}, {"word", "cat"}, {"gameType", gameType}};
+        return Call("POST", learner + "/incorrect_words", word, ann.token).status;
+    };
+    EXPECT_EQ(miss(lastGame), 201);
+    EXPECT_EQ(miss(lastGame + 1), 422);
+}
+
+TEST_F(BackendTest, KeepsALearnerSmallWhateverIsSent)
+{
+    const Account ann = Register("ann@example.org");
+    const QString learner = AddLearner(ann, "Kit");
+    const auto finish = [&](int item) {
+        return Call("POST", learner + "/activities", {{"identifier", QString("item_%1").arg(item)}}, ann.token);
+    };
+    const auto miss = [&](int item) {
+        const QJsonObject word{{"identifier", QString("item_%1").arg(item)}, {"word", "cat"}};
+        return Call("POST", learner + "/incorrect_words", word, ann.token);
+    };
+    constexpr int MOST = 5'000;
+    for (int item = 0; item < MOST; ++item) {
+        ASSERT_EQ(finish(item).status, 201) << item;
+        ASSERT_EQ(miss(item).status, 201) << item;
+    }
+    EXPECT_EQ(finish(MOST).Refusal(), "422 /data too_many");
+    EXPECT_EQ(miss(MOST).Refusal(), "422 /data too_many");
+    // A word missed again is counted as before.
+    EXPECT_EQ(miss(0)["data"]["attributes"]["count"], 2);
+}
+
 TEST_F(BackendTest, ANewPasswordEndsTheAccountsOtherSessions)
 {
     const Account ann = Register("ann@example.org");
@@ -336,6 +406,13 @@ TEST_F(BackendTest, RefusesAHeadOverItsLimitOrALengthGivenTwice)
         {"GET /_ping HTTP/1.1\r\nHost: localhost\r\n" + QByteArray{"X: y\r\n"}.repeated(200'000) + "\r\n",
          "HTTP/1.1 431"},
         {"GET /" + QByteArray(100'000, 'x') + " HTTP/1.1\r\nHost: localhost\r\n\r\n", "HTTP/1.1 431"},
+        // A chunk's line or a trailer that never ends, which the parser waits to see whole.
+        {"POST /api/v1/users/guests.json HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked\r\n\r\n1;" +
+             QByteArray(1 << 20, 'x'),
+         "HTTP/1.1 431"},
+        {"POST /api/v1/users/guests.json HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX: " +
+             QByteArray(1 << 20, 'x'),
+         "HTTP/1.1 431"},
         {"POST /api/v1/users/guests.json HTTP/1.1\r\nHost: localhost\r\nContent-Length: 2\r\n"
          "Content-Length: 20\r\n\r\n{}",
          "HTTP/1.1 400"},
@@ -346,6 +423,80 @@ TEST_F(BackendTest, RefusesAHeadOverItsLimitOrALengthGivenTwice)
         const QByteArray answer = connection.Answer();
         EXPECT_TRUE(answer.startsWith(refused.statusLine)) << answer.left(40).toStdString();
         EXPECT_TRUE(answer.contains(R"({"errors":[)")) << answer.left(200).toStdString();
+    }
+}
+
+TEST_F(BackendTest, RefusesAHeadThatCouldBeReadTwoWays)
+{
+    const QByteArray guests = "POST /api/v1/users/guests.json HTTP/1.1\r\nHost: localhost\r\n";
+    const QByteArray ping = "GET /_ping HTTP/1.1\r\nHost: localhost\r\n\r\n";
+    const std::vector<std::pair<QByteArray, QByteArray>> cases{
+        {"GET /_ping HTTP/1.1\r\nHost: localhost\r\n\n" + QByteArray{"a:b\r\n"}.repeated(1000) + "\r\n", "400"},
+        {"GET /_ping HTTP/1.1\r\nHost: localhost\r\nConnection: close\n\r\n", "400"},
+        {"GET /_ping HTTP/1.1\r\nHost: localhost\r\nX-Folded: a\r\n b\r\n\r\n", "400"},
+        {"GET /_ping HTTP/1.1\r\nHost : localhost\r\n\r\n", "400"},
+        {"GET /_ping HTTP/1.1\r\nHost: localhost\r\nX-Value: a" + QByteArray(1, '\0') + "b\r\n\r\n", "400"},
+        {"GET /_ping HTTP/1.1\r\nHost: localhost\r\nX-Value: a\rb\r\n\r\n", "400"},
+        {"GET /_ping HTTP/1.1\r\n\r\n", "400"},
+        {"GET /_ping HTTP/1.1\r\nHost: localhost\r\nHost: example.org\r\n\r\n", "400"},
+        {guests + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "400"},
+        {guests + "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", "400"},
+        {guests + "Transfer-Encoding: identity\r\n\r\n{}", "400"},
+        {guests + "Content-Length: 2, 99\r\n\r\n{}", "400"},
+        {guests + "Content-Length: 2, 2\r\n\r\n{}", "400"},
+        {guests + "Content-Length: +2\r\n\r\n{}", "400"},
+        {guests + "Content-Length: 2abc\r\n\r\n{}", "400"},
+        {guests + "Content-Length: 0x2\r\n\r\n{}", "400"},
+        // No last chunk, but a line that a lenient reader could take for one: what follows is no request.
+        {guests + "Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n 0\r\n\r\n" + ping, "400"},
+        {guests + "Content-Encoding: deflate\r\nContent-Length: 2\r\n\r\n{}", "415"},
+    };
+    for (const auto& [request, status] : cases) {
+        SCOPED_TRACE(QByteArray{request.left(140)}.replace("\r", "\\r").replace("\n", "\\n").toStdString());
+        const RawConnection connection{Port()};
+        connection.Send(request);
+        const QByteArray answer = connection.Answer();
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 " + status)) << answer.left(40).toStdString();
+        EXPECT_TRUE(answer.contains(R"({"errors":[)")) << answer.left(200).toStdString();
+        EXPECT_EQ(answer.count("HTTP/1.1 "), 1);
+    }
+}
+
+TEST_F(BackendTest, ReadsNoBodyForACallerWithoutAToken)
+{
+    const Account ann = Register("ann@example.org");
+    const RawConnection connection{Port()};
+    ASSERT_TRUE(connection.Send("POST /api/v1/users/" + ann.id.toUtf8() +
+                                "/profiles.json HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/vnd.api+json"
+                                "\r\nContent-Length: 8000000\r\n\r\n"));
+    // The answer comes before the body, long before the pause that ends a slow request.
+    EXPECT_TRUE(connection.HasAnswered(3'000));
+    EXPECT_TRUE(connection.Answer(12).startsWith("HTTP/1.1 401"));
+}
+
+TEST_F(BackendTest, AGuestsUpgradeRacingItsDeletionFailsCleanly)
+{
+    for (int round = 0; round < 10; ++round) {
+        const QJsonObject upgrade{{"email", QString{"ann%1@example.org"}.arg(round)}, {"password", "first secret"}};
+        const Account guest = AccountOf(Call("POST", "guests"));
+        QNetworkRequest patch{QUrl{backend.Url() + "/api/v1/users/guests/" + guest.id + "/upgrade.json"}};
+        QNetworkRequest remove{QUrl{backend.Url() + "/api/v1/users/" + guest.id + ".json"}};
+        for (QNetworkRequest* request : {&patch, &remove}) {
+            request->setHeader(QNetworkRequest::ContentTypeHeader, "application/vnd.api+json");
+            request->setRawHeader("Authorization", "Bearer " + guest.token.toUtf8());
+        }
+        const std::unique_ptr<QNetworkReply> upgraded{network.sendCustomRequest(patch, "PATCH", Document(upgrade))};
+        const std::unique_ptr<QNetworkReply> deleted{network.sendCustomRequest(remove, "DELETE", Document({}))};
+        QEventLoop loop;
+        for (QNetworkReply* reply : {upgraded.get(), deleted.get()}) {
+            QObject::connect(reply, &QNetworkReply::finished, &loop, [&] {
+                if (upgraded->isFinished() && deleted->isFinished())
+                    loop.quit();
+            });
+        }
+        loop.exec();
+        for (QNetworkReply* reply : {upgraded.get(), deleted.get()})
+            EXPECT_LT(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 500);
     }
 }
 
@@ -361,12 +512,13 @@ TEST_F(BackendTest, TakesNothingLeftOfARequestForTheNextOne)
         qsizetype replies = 1;
     };
     const std::vector<Case> cases{
-        {"GET /_ping HTTP/1.1\r\nX-Padding: " + QByteArray(10'000, 'x') + "\r\nAccept: */*\r\n\r\n" + ping,
-         "HTTP/1.1 400"},
+        {"GET /_ping HTTP/1.1\r\nX-Padding: " + QByteArray(20'000, 'x') + "\r\nAccept: */*\r\n\r\n" + ping,
+         "HTTP/1.1 431"},
         {"PROPFIND /_ping HTTP/1.1\r\nHost: localhost\r\n\r\n" + ping, "HTTP/1.1 405"},
         {guests + "Content-Type: application/vnd.api+json; ext=bulk\r\n" + pingAsBody, "HTTP/1.1 415"},
         {guests + "Transfer-Encoding: chunked\r\n\r\nzz\r\n" + ping, "HTTP/1.1 400"},
         {"GET /_ping HTTP/1.1\r\nHost: localhost\r\n" + pingAsBody, "HTTP/1.1 200"},
+        {"GET /nowhere HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n" + ping, "HTTP/1.1 404"},
         // Whole requests keep their connection.
         {ping + "GET /_ping HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n", "HTTP/1.1 200", 2},
     };
@@ -395,14 +547,17 @@ TEST_F(BackendTest, SlowClientsHoldUpNobodyElse)
     for (const auto& client : slow)
         EXPECT_FALSE(client->HasAnswered()) << "the slow clients are still connected";
 
-    // One address may hold only so many connections; the one past them is told so.
+    // However many loopback addresses they come from, only so many connections are open at once, and
+    // the one past them is told so at once.
     QByteArray answer;
-    for (int extra = 0; extra < 64 && !answer.startsWith("HTTP/1.1 503"); ++extra) {
-        slow.push_back(std::make_unique<RawConnection>(Port()));
-        slow.back()->Send("GET /_ping HTTP/1.1\r\nHost: localhost\r\n\r\n");
-        answer = slow.back()->Answer(12);
+    for (int extra = 0; extra < 300 && !answer.startsWith("HTTP/1.1 503"); ++extra) {
+        slow.push_back(
+            std::make_unique<RawConnection>(Port(), QString{"127.0.%1.%2"}.arg(extra / 200).arg(1 + extra % 200)));
+        slow.back()->Send("GET /_ping HTTP/1.1\r\nHost: localhost\r\n");
+        if (slow.back()->HasAnswered(extra < 200 ? 0 : 50))
+            answer = slow.back()->Answer(12);
     }
-    EXPECT_TRUE(answer.startsWith("HTTP/1.1 503"));
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 503")) << answer.toStdString();
 }
 
 TEST_F(BackendTest, AnAccountsDataNeedsItsOwnLiveToken)
@@ -481,6 +636,21 @@ TEST_F(BackendTest, TheSignOnPagesEndInALinkToTheAppAndNowhereElse)
         EXPECT_EQ(Fetch("POST", page + "?origin=https", "x").status, 400);
     }
 
+    // Signed in only by its own page's form, with the credentials in the body.
+    const QByteArray credentials = "username=class2.kit&password=p%26ss+word%2B1";
+    const auto post = [&](const QByteArray& query, const QByteArray& header, const QByteArray& body) {
+        const RawConnection connection{Port()};
+        connection.Send("POST /auth/clever?origin=zeb" + query + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + header +
+                        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                        QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        return connection.Answer();
+    };
+    EXPECT_TRUE(post("", "Origin: http://127.0.0.1\r\nSec-Fetch-Site: same-origin\r\n", credentials)
+                    .contains("Location: zeb://login/success"));
+    EXPECT_TRUE(post("", "Origin: https://example.org\r\n", credentials).startsWith("HTTP/1.1 403"));
+    EXPECT_TRUE(post("", "Sec-Fetch-Site: cross-site\r\n", credentials).startsWith("HTTP/1.1 403"));
+    EXPECT_TRUE(post('&' + credentials, "", "").startsWith("HTTP/1.1 400"));
+
     EXPECT_EQ(backend.SignOnLink("class2.kit", "wrong"), "zeb://login/failure?error=invalid_login");
     const QString link = backend.SignOnLink("class2.kit", "p&ss word+1");
     ASSERT_TRUE(link.startsWith(QString{"zeb://login/success?id=%1&"}.arg(id)));
@@ -500,6 +670,25 @@ TEST_F(BackendTest, ServesTheBundleFolderAndNothingOutsideIt)
 
     EXPECT_EQ(Fetch("GET", "/bundles/common.rcc").body, "qres");
     EXPECT_EQ(Fetch("GET", "/bundles/missing.rcc").status, 404);
+    EXPECT_EQ(Fetch("GET", "/bundles/common.rcc%00.html").status, 404);
+    const RawConnection forger{Port()};
+    forger.Send("GET /bundles/x%0AGET%20/forged%20200%1B[31m HTTP/1.1\r\nHost: localhost\r\n\r\n");
+    forger.Answer(12);
+    EXPECT_EQ(backend.Requests("forged"), QStringList{"GET /bundles/x%0AGET%20/forged%20200%1B[31m 404"});
+
+    // One range at most; a header that asks for more gets the file once.
+    const Reply part = Fetch("GET", "/bundles/common.rcc", {}, {}, {{"Range", "bytes=1-2"}});
+    EXPECT_EQ(part.status, 206);
+    EXPECT_EQ(part.body, "re");
+    const Reply many =
+        Fetch("GET", "/bundles/common.rcc", {}, {}, {{"Range", "bytes=0-" + QByteArray{",0-"}.repeated(1000)}});
+    EXPECT_EQ(many.status, 200);
+    EXPECT_EQ(many.body, "qres");
+    EXPECT_EQ(Fetch("GET", "/bundles/common.rcc", {}, {}, {{"Range", "bytes=9-"}}).Refusal(),
+              "416 range_not_satisfiable");
+    const Reply setting = Fetch("GET", "/api/v1/settings/zel-available.json", {}, {}, {{"Range", "bytes=0-9"}});
+    EXPECT_EQ(setting.status, 200);
+    EXPECT_TRUE(setting["data"].isObject());
     EXPECT_EQ(Fetch("GET", "/bundles/..%2F" + QDir{backend.DataFolder()}.dirName() + "%2Fbackend.sqlite").status, 404);
 }
 

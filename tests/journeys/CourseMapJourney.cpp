@@ -342,6 +342,22 @@ TEST_F(CourseMapJourney, ACardTappedWhileAReplayedClosingBookIsReportedPlays)
     EXPECT_FALSE(Driver::Find("CertificateContinueButton"));
 }
 
+TEST_F(CourseMapJourney, AnAssignedItemAheadOfTheLearnerReturnsToItsOwnLesson)
+{
+    GivenSchoolUser();
+    Launch(backend.SignOnLink(SCHOOL_USERNAME, PASSWORD));
+    Shorten(AbcDefinition::NAME, {"bb bb b"});
+    // The last item of the second lesson, which the learner's own progress has not reached.
+    backend.SetAssignment(SCHOOL_USERNAME, {{items[3]}, "Read this one"});
+    Tap("Let's go!");
+    ReadBook();
+    Tap("Hooray!");
+    WaitForMap();
+    ScreenshotEveryShape("map-after-assigned-item");
+    EXPECT_TRUE(Driver::Find(items[3]));
+    EXPECT_FALSE(Driver::Find(items[0]));
+}
+
 TEST_F(CourseMapJourney, EveryPageOfTheShippedMapsFitsTheNarrowestScreen)
 {
     GivenSignedInFamily({{.completed = ItemsOf(AbcDefinition::NAME, 9), .lessonsUnlocked = true}});

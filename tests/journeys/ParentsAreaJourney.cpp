@@ -5,6 +5,7 @@
 #include "core/router/Router.h"
 #include "core/startup/Singleton.h"
 #include "engine/device/Clipboard.h"
+#include "engine/device/DataFolder.h"
 #include "engine/device/Preferences.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/ui/InputField.h"
@@ -325,6 +326,24 @@ TEST_F(ParentsArea, AChangedPasswordSignsIn)
     Driver::PressKey(Qt::Key_Return);
     Settle();
     EXPECT_TRUE(Account().UserLoggedIn());
+}
+
+TEST_F(ParentsArea, ASignOutWithNoRoomToKeepTheProgressStaysSignedInAndSaysSo)
+{
+    LaunchFamily();
+    // Where the folder of the ended sessions would be made.
+    ASSERT_TRUE(DataFolder::Write(DataFolder::File("EndedSessions"), "taken"));
+    AllowError("could not be set aside");
+    Open(Tab::Account);
+    Tap("Sign out");
+    WaitFor("DialogTitle");
+    Tap("Sign out");
+    WaitFor("You're still signed in");
+    ScreenshotEveryShape("sign-out-failed");
+    Tap("OK");
+    EXPECT_TRUE(Account().HasUser());
+    EXPECT_EQ(ActiveLearner()->name, "Mia");
+    WaitFor("Account details");
 }
 
 TEST_F(ParentsArea, ADeletedAccountLeavesTheDeviceBeforeTheFarewellIsClosed)

@@ -1,7 +1,7 @@
-#include "screens/widgets/ButtonMultiToggleController.h"
-#include "screens/widgets/RichTextLinkHandler.h"
-#include "screens/widgets/ShadowButton.h"
 #include "support/Driver.h"
+#include "widgets/ButtonMultiToggleController.h"
+#include "widgets/RichTextLinkHandler.h"
+#include "widgets/ShadowButton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "screens/widgets/MyCustomKeyboard.h"
 #include "support/Driver.h"
 #include "support/LogRecorder.h"
+#include "widgets/MyCustomKeyboard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "core/localisation/LocalisationDefines.h"
 #include "screens/gate/ParentsGateController.h"
 #include "screens/gate/ParentsGateView.h"
-#include "screens/widgets/OnScreenKeyboard.h"
 #include "support/Driver.h"
 #include "support/LogRecorder.h"
+#include "widgets/OnScreenKeyboard.h"
 
 #include <gtest/gtest.h>
 

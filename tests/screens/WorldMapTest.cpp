@@ -3,6 +3,7 @@
 #include "screens/world/WorldController.h"
 #include "screens/world/WorldUtils.h"
 #include "screens/world/WorldView.h"
+#include "screens/world/pages/LessonButtonElement.h"
 #include "screens/world/pages/WorldPageView.h"
 #include "screens/world/pages/ZELWorldPageController.h"
 #include "screens/world/pages/ZELWorldPageView.h"
@@ -155,6 +156,8 @@ TEST_F(WorldMap, TheIndicatorSlidesAndTheLadybirdFollowsThePage)
     Open();
     EXPECT_TRUE(Find("PreviousWorldButton"));
     EXPECT_FALSE(Find("EarlierUnitsButton"));
+    EXPECT_TRUE(Find("Moo_2_1")) << "the flowers of the page beside the first";
+    EXPECT_FALSE(Find("Moo_3_1")) << "and of none further";
 
     TapAndWait("LaterUnitsButton");
     EXPECT_FALSE(Find("LaterUnitsButton"));
@@ -163,6 +166,7 @@ TEST_F(WorldMap, TheIndicatorSlidesAndTheLadybirdFollowsThePage)
     EXPECT_NEAR(Find("Ladybird")->Position().x(), Find("Unit15")->Position().x(), 1);
     EXPECT_TRUE(IsOnScreen(Find("Moo_15_1_1")));
     EXPECT_FALSE(Find("PreviousWorldButton"));
+    EXPECT_EQ(FindAll<LessonButtonElement>().size(), 16) << "every page that the row went past, and the last";
 }
 
 TEST_F(WorldMap, TheIndicatorsNumbersReadOnTheirCirclesFinishedCurrentOrToCome)

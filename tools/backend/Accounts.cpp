@@ -130,9 +130,12 @@ void Accounts::SignOut(const Session& session)
 
 QJsonObject Accounts::Describe(const Session& session)
 {
-    Row user = database.One("SELECT * FROM users WHERE id = ?", {session.userId});
-    user["authenticationToken"] = session.token;
-    return Document(Resource("user", user));
+    // A user deleted since the caller was authorized has no session left.
+    std::optional<Row> user = database.Find("SELECT * FROM users WHERE id = ?", {session.userId});
+    if (!user)
+        throw ApiError::Unauthorized();
+    (*user)["authenticationToken"] = session.token;
+    return Document(Resource("user", *user));
 }
 
 void Accounts::SendResetMail(const Attributes& user)
@@ -214,7 +217,11 @@ Session Accounts::StartSession(int userId)
 
 QString Accounts::PasswordHash(int userId)
 {
-    return database.One("SELECT passwordHash FROM users WHERE id = ?", {userId}).value("passwordHash").toString();
+    const std::optional<Row> user = database.Find("SELECT passwordHash FROM users WHERE id = ?", {userId});
+    // Deleted since the caller was authorized.
+    if (!user)
+        throw ApiError::Unauthorized();
+    return user->value("passwordHash").toString();
 }
 
 } // namespace Quillby::Backend

@@ -1,20 +1,21 @@
 #include "ApiServer.h"
 
 #include "Accounts.h"
-#include "BoundedServer.h"
+#include "ApiRequest.h"
+#include "BundleFolder.h"
 #include "Classroom.h"
+#include "HttpServer.h"
 #include "Learners.h"
 #include "SignOnPage.h"
 
+#include <QDir>
 #include <QJsonDocument>
-#include <httplib.h>
+#include <QUrlQuery>
 
 #include <algorithm>
-#include <exception>
 #include <iostream>
 #include <mutex>
-#include <optional>
-#include <semaphore>
+#include <regex>
 #include <set>
 
 namespace Quillby::Backend {
@@ -27,105 +28,39 @@ constexpr int CREATED = 201;
 constexpr int NO_CONTENT = 204;
 constexpr int SEE_OTHER = 303;
 constexpr size_t MAX_BODY_BYTES = 8 << 20;
-constexpr size_t LARGE_BODY_BYTES = 64 << 10;
-constexpr int LARGE_BODIES_AT_ONCE = 2;
-constexpr BoundedServer::Limits LIMITS{
+/// The most that a caller who names no account may send; such bodies are small.
+constexpr size_t SMALL_BODY_BYTES = 64 << 10;
+constexpr size_t FORM_BYTES = 4 << 10;
+constexpr HttpServer::Limits LIMITS{
     .requestDeadline = std::chrono::seconds{10},
     .pauseLimit = std::chrono::seconds{5},
-    .headBytes = 64 << 10,
-    .requestBytes = MAX_BODY_BYTES + (64 << 10),
-    .connectionsPerPeer = 64,
+    .idleLimit = std::chrono::seconds{5},
+    .headBytes = 16 << 10,
+    .bodyBytes = MAX_BODY_BYTES,
+    .smallBodyBytes = SMALL_BODY_BYTES,
+    .largeBodiesAtOnce = 2,
     .connections = 256,
+    .requestsPerConnection = 100,
 };
 
-/// One API request. Its path names the user, the profile and the item, in that order, as far as it goes.
-/// Its body is parsed at once, before any lock is taken, as a large one takes a while; a refusal of it
-/// waits until the handler asks for the body, after the caller has been authorized.
-class Call {
-public:
-    explicit Call(const httplib::Request& request) : request{request}
-    {
-        // Parsed, a body can take many times its size, so only a few large ones are parsed at once.
-        static std::counting_semaphore<LARGE_BODIES_AT_ONCE> largeBodies{LARGE_BODIES_AT_ONCE};
-        const bool isLarge = request.body.size() > LARGE_BODY_BYTES;
-        if (isLarge)
-            largeBodies.acquire();
-        const struct Release {
-            bool isHeld;
-            ~Release()
-            {
-                if (isHeld)
-                    largeBodies.release();
-            }
-        } release{isLarge};
-        try {
-            body.emplace(Attributes::FromBody(QByteArray::fromRawData(request.body.data(), request.body.size())));
-        } catch (const ApiError&) {
-            refusal = std::current_exception();
-        }
-    }
-
-    bool NamesUser() const { return request.matches.size() > 1; }
-    bool NamesProfile() const { return request.matches.size() > 2; }
-    int UserId() const { return Id(1); }
-    int ProfileId() const { return Id(2); }
-    int ItemId() const { return Id(3); }
-
-    Session Caller() const
-    {
-        const QString scheme = "Bearer ";
-        const QString header = QString::fromStdString(request.get_header_value("Authorization"));
-        return {.userId = UserId(), .token = header.startsWith(scheme) ? header.mid(scheme.size()) : QString{}};
-    }
-
-    const Attributes& Body() const
-    {
-        if (refusal)
-            std::rethrow_exception(refusal);
-        return *body;
-    }
-
-private:
-    int Id(size_t position) const { return QByteArray::fromStdString(request.matches.str(position)).toInt(); }
-
-    const httplib::Request& request;
-    std::optional<Attributes> body;
-    std::exception_ptr refusal;
-};
-
-void Reply(httplib::Response& response, int status, const QJsonObject& document)
+/// A refusal after which the connection can go on, as the request has no body left unread.
+HttpReply Refusal(const ApiError& error)
 {
-    response.status = status;
-    response.set_content(QJsonDocument{document}.toJson(QJsonDocument::Compact).toStdString(), JSON_API);
+    HttpReply reply = HttpServer::Refusal(error);
+    reply.endsConnection = false;
+    return reply;
 }
 
-/// For a request that the library has not read to its end: what is left of it would be taken for the
-/// next request on the connection, and answered as one.
-void CloseAfterReply(httplib::Response& response)
+HttpServer::Admission Refused(const ApiError& error)
 {
-    response.set_header("Connection", "close");
-    BoundedServer::CloseAfterReply();
+    return {.refusal = Refusal(error)};
 }
 
-/// What the library refuses on its own comes without a body, and some of it under the wrong status. It
-/// refuses a request as soon as something is wrong with it, before the rest of its head or its body has
-/// been read, so the connection ends with the refusal.
-void ExplainRefusal(const httplib::Request& request, httplib::Response& response)
+HttpReply JsonReply(int status, const QJsonObject& document)
 {
-    static const std::set<std::string> METHODS{"GET", "HEAD", "POST", "PUT", "PATCH", "DELETE"};
-    const BoundedServer::Overrun overrun = BoundedServer::RequestOverrun();
-    // A length over the limit is refused as such, however the rest of the body then arrives.
-    const ApiError refusal =
-        BoundedServer::Refusal(response.status == 413 ? BoundedServer::Overrun::TooLarge : overrun);
-    if (response.status == 413 || overrun != BoundedServer::Overrun::None)
-        Reply(response, refusal.status, ErrorDocument(refusal));
-    else if (!request.method.empty() && !METHODS.contains(request.method))
-        Reply(response, 405, ErrorDocument({405, "method_not_allowed", "The backend does not take that method."}));
-    else if (response.status == 404)
-        Reply(response, 404, ErrorDocument(ApiError::NotFound()));
-    else
-        Reply(response, response.status, ErrorDocument({response.status, "malformed", "The request is malformed."}));
-    CloseAfterReply(response);
+    return {.status = status,
+            .contentType = JSON_API,
+            .body = QJsonDocument{document}.toJson(QJsonDocument::Compact).toStdString()};
 }
 
 bool IsJsonApi(const QString& mediaType)
@@ -133,206 +68,232 @@ bool IsJsonApi(const QString& mediaType)
     return mediaType.section(';', 0, 0).trimmed().compare(JSON_API, Qt::CaseInsensitive) == 0;
 }
 
-/// JSON:API gives its media type no parameters, so one that has them names another protocol. A length
-/// given twice leaves open where the body ends, and so where the next request starts.
-std::optional<ApiError> RefusedFraming(const httplib::Request& request)
+/// JSON:API gives its media type no parameters, so one that has them names another protocol.
+std::optional<ApiError> RefusedMediaType(const HttpRequest& request)
 {
-    if (request.get_header_value_count("Content-Length") > 1)
-        return ApiError{400, "malformed", "The request gives its length more than once."};
-    const QString contentType = QString::fromStdString(request.get_header_value("Content-Type"));
+    const QString contentType = QString::fromStdString(request.Field("Content-Type"));
     if (IsJsonApi(contentType) && contentType.contains(';'))
         return ApiError{415, "unsupported_media_type", "The JSON:API media type takes no parameters."};
-    const QStringList accepted = QString::fromStdString(request.get_header_value("Accept")).split(',');
+    const QStringList accepted = QString::fromStdString(request.Field("Accept")).split(',');
     if (std::ranges::any_of(accepted, IsJsonApi) &&
         std::ranges::none_of(accepted, [](const QString& type) { return IsJsonApi(type) && !type.contains(';'); }))
         return ApiError{406, "not_acceptable", "The JSON:API media type takes no parameters."};
     return std::nullopt;
 }
 
-bool TakesBody(const httplib::Request& request)
+/// The path as it was sent, with anything that could forge a line or steer a terminal escaped.
+std::string Loggable(std::string_view target)
 {
-    static const std::set<std::string> METHODS{"POST", "PUT", "PATCH", "DELETE"};
-    return METHODS.contains(request.method);
+    std::string path;
+    for (const char byte : target.substr(0, target.find('?'))) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code > ' ' && code < 0x7f) {
+            path += byte;
+        } else {
+            static constexpr char HEX[] = "0123456789ABCDEF";
+            path += {'%', HEX[code >> 4], HEX[code & 0xf]};
+        }
+    }
+    return path;
 }
 
-bool HasBody(const httplib::Request& request)
+/// A form's field; a form writes a space as "+".
+QString FormValue(const std::string& form, const QString& name)
 {
-    return request.has_header("Transfer-Encoding") ||
-           (request.has_header("Content-Length") && request.get_header_value("Content-Length") != "0");
+    return QUrlQuery{QString::fromStdString(form).replace('+', "%20")}.queryItemValue(name, QUrl::FullyDecoded);
 }
 
 class ApiServer {
 public:
     explicit ApiServer(const ServerOptions& options)
         : database{options.dataFolder},
-          accounts{database, options.dataFolder + "/mail", [this](const auto& work) { Transaction(work); }}
+          accounts{database, options.dataFolder + "/mail", [this](const auto& work) { Transaction(work); }},
+          bundles{options.bundleFolder}, logRequests{options.logRequests}
     {
-        // This comes before the library reads a body, and it reads none for the methods that take none.
-        http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-            const std::optional<ApiError> refusal = RefusedFraming(request);
-            if (refusal)
-                Reply(response, refusal->status, ErrorDocument(*refusal));
-            if (refusal || (!TakesBody(request) && HasBody(request)))
-                CloseAfterReply(response);
-            return refusal ? httplib::Server::HandlerResponse::Handled : httplib::Server::HandlerResponse::Unhandled;
-        });
-        http.set_error_handler(
-            httplib::Server::HandlerWithResponse{[](const httplib::Request& request, httplib::Response& response) {
-                if (!response.body.empty())
-                    return httplib::Server::HandlerResponse::Unhandled;
-                ExplainRefusal(request, response);
-                return httplib::Server::HandlerResponse::Handled;
-            }});
-        http.Get("/_ping", [](const auto&, httplib::Response& response) { response.set_content("ok", "text/plain"); });
         AddAccountRoutes();
         AddLearnerRoutes();
-        Route(GET, "settings/zel-available", OK, [this](const Call&) {
+        Route("GET", "settings/zel-available", OK, [this](const ApiRequest&) {
             return Document(Resource("settingdata",
                                      database.One("SELECT * FROM settings WHERE identifier = ?", {"zel-available"})));
         });
-        AddSignOnPage("/auth/clever", "Clever");
-        AddSignOnPage("/auth/google_oauth2", "Google");
-        if (!options.bundleFolder.isEmpty() && !http.set_mount_point("/bundles/", options.bundleFolder.toStdString()))
+        if (!options.bundleFolder.isEmpty() && !QDir{options.bundleFolder}.exists())
             std::cerr << "There is no bundle folder " << options.bundleFolder.toStdString() << ".\n";
-
-        if (options.logRequests) {
-            // Before the reply goes out, and without query, headers or body, which hold secrets.
-            http.set_post_routing_handler([](const httplib::Request& request, const httplib::Response& response) {
-                std::cerr << request.method + ' ' + request.path + ' ' + std::to_string(response.status) + '\n';
-            });
-        }
     }
 
     void Listen(int port)
     {
-        http.set_payload_max_length(MAX_BODY_BYTES);
-        // Without this every reply waits 40 ms for a delayed acknowledgement.
-        http.set_tcp_nodelay(true);
-        // The library's default, SO_REUSEPORT, would let two backends share a port unnoticed.
-        http.set_socket_options([](int socket) {
-            const int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        });
-
-        const int bound = http.Bind(LOOPBACK, port);
-        if (bound < 0)
-            throw std::runtime_error{"Cannot listen on port " + std::to_string(port) + '.'};
+        HttpServer http{LIMITS, [this](HttpRequest& request) { return Admit(request); },
+                        [this](const HttpRequest& request, const HttpReply& reply) {
+                            // Without query, headers or body, which hold secrets.
+                            if (logRequests)
+                                std::cerr << std::string{request.message.method_string()} + ' ' +
+                                                 Loggable(request.message.target()) + ' ' +
+                                                 std::to_string(reply.status) + '\n';
+                        }};
+        const int bound = http.Bind(port);
         std::cout << "Listening on http://" << LOOPBACK << ':' << bound << '\n' << std::flush;
-        http.listen_after_bind();
+        http.Run();
     }
 
 private:
-    using Method = httplib::Server& (httplib::Server::*)(const std::string&, httplib::Server::Handler);
-    static constexpr Method GET = &httplib::Server::Get;
-    static constexpr Method POST = &httplib::Server::Post;
-    static constexpr Method PUT = &httplib::Server::Put;
-    static constexpr Method PATCH = &httplib::Server::Patch;
-    static constexpr Method DELETE = &httplib::Server::Delete;
+    using Handler = std::function<QJsonObject(const ApiRequest&)>;
+
+    struct ApiRoute {
+        std::string method;
+        std::regex pattern;
+        std::function<HttpReply(const HttpRequest&)> serve;
+    };
+
+    HttpServer::Admission Admit(HttpRequest& request)
+    {
+        static const std::set<std::string> METHODS{"GET", "HEAD", "POST", "PUT", "PATCH", "DELETE"};
+        const std::string method{request.message.method_string()};
+        if (!METHODS.contains(method))
+            return {.refusal =
+                        HttpServer::Refusal({405, "method_not_allowed", "The backend does not take that method."})};
+        if (const std::optional<ApiError> refusal = RefusedMediaType(request))
+            return {.refusal = HttpServer::Refusal(*refusal)};
+
+        const std::string& path = request.path;
+        const bool isRead = method == "GET" || method == "HEAD";
+        if (path == "/_ping" && isRead)
+            return {.serve = [](const HttpRequest&) { return HttpReply{.contentType = "text/plain", .body = "ok"}; }};
+        if (path.starts_with("/bundles/") && isRead) {
+            return {.serve = [this, name = path.substr(std::string_view{"/bundles/"}.size())](
+                                 const HttpRequest& request) { return bundles.Serve(request, name); }};
+        }
+        if (path == "/auth/clever")
+            return AdmitSignOn(request, "Clever");
+        if (path == "/auth/google_oauth2")
+            return AdmitSignOn(request, "Google");
+
+        for (const ApiRoute& route : routes) {
+            std::smatch match;
+            if (route.method != (method == "HEAD" ? "GET" : method) || !std::regex_match(path, match, route.pattern))
+                continue;
+            request.matches.assign(match.begin(), match.end());
+            // The caller is authorized on the head alone, so that no body is read for a caller
+            // without a token, and the handler checks again with its own work.
+            try {
+                const ApiRequest head{request};
+                if (head.NamesUser())
+                    Transaction([&] { Authorize(head); });
+            } catch (const ApiError& error) {
+                return Refused(error);
+            }
+            const bool takesBody = !isRead;
+            return {.bodyBytes = takesBody ? (request.matches.size() > 1 ? MAX_BODY_BYTES : SMALL_BODY_BYTES) : 0,
+                    .serve = route.serve};
+        }
+        return Refused(ApiError::NotFound());
+    }
 
     void AddAccountRoutes()
     {
-        Route(POST, "users/guests", CREATED, [this](const Call&) { return accounts.Describe(accounts.CreateGuest()); });
-        Route(DELETE, "users/sessions/#", [this](const Call& call) { accounts.SignOut(call.Caller()); });
-        Route(GET, "users/sessions/#", OK, [this](const Call& call) { return accounts.Describe(call.Caller()); });
-        Route(POST, "users/passwords", [this](const Call& call) { accounts.SendResetMail(call.Body()); });
+        Route("POST", "users/guests", CREATED,
+              [this](const ApiRequest&) { return accounts.Describe(accounts.CreateGuest()); });
+        Route("DELETE", "users/sessions/#", [this](const ApiRequest& request) { accounts.SignOut(request.Caller()); });
+        Route("GET", "users/sessions/#", OK,
+              [this](const ApiRequest& request) { return accounts.Describe(request.Caller()); });
+        Route("POST", "users/passwords", [this](const ApiRequest& request) { accounts.SendResetMail(request.Body()); });
 
         // These hash passwords, and take the lock only around their database work.
-        UnlockedRoute(POST, "users/registrations", CREATED,
-                      [this](const Call& call) { return Described(accounts.Register(call.Body())); });
-        UnlockedRoute(PATCH, "users/guests/#/upgrade", OK, [this](const Call& call) {
-            accounts.UpgradeGuest(call.UserId(), call.Body());
-            return Described(call.Caller());
+        UnlockedRoute("POST", "users/registrations", CREATED,
+                      [this](const ApiRequest& request) { return Described(accounts.Register(request.Body())); });
+        UnlockedRoute("PATCH", "users/guests/#/upgrade", OK, [this](const ApiRequest& request) {
+            accounts.UpgradeGuest(request.UserId(), request.Body());
+            return Described(request.Caller());
         });
-        UnlockedRoute(POST, "users/sessions", CREATED,
-                      [this](const Call& call) { return Described(accounts.SignIn(call.Body())); });
-        UnlockedRoute(PATCH, "users/#", NO_CONTENT, [this](const Call& call) {
-            accounts.ChangePassword(call.Caller(), call.Body());
+        UnlockedRoute("POST", "users/sessions", CREATED,
+                      [this](const ApiRequest& request) { return Described(accounts.SignIn(request.Body())); });
+        UnlockedRoute("PATCH", "users/#", NO_CONTENT, [this](const ApiRequest& request) {
+            accounts.ChangePassword(request.Caller(), request.Body());
             return QJsonObject{};
         });
-        UnlockedRoute(DELETE, "users/#", NO_CONTENT, [this](const Call& call) {
-            accounts.Delete(call.UserId(), call.Body());
+        UnlockedRoute("DELETE", "users/#", NO_CONTENT, [this](const ApiRequest& request) {
+            accounts.Delete(request.UserId(), request.Body());
             return QJsonObject{};
         });
     }
 
     void AddLearnerRoutes()
     {
-        Route(GET, "users/#/profiles", OK, [this](const Call& call) { return learners.List(call.UserId()); });
-        Route(POST, "users/#/profiles", CREATED,
-              [this](const Call& call) { return learners.Create(call.UserId(), call.Body()); });
-        Route(PATCH, "users/#/profiles/#", OK,
-              [this](const Call& call) { return learners.Update(call.ProfileId(), call.Body()); });
-        Route(DELETE, "users/#/profiles/#", [this](const Call& call) { learners.Delete(call.ProfileId()); });
-        Route(PATCH, "users/#/profiles/#/reset", OK,
-              [this](const Call& call) { return learners.Reset(call.ProfileId()); });
-        Route(POST, "users/#/profiles/#/activities", CREATED,
-              [this](const Call& call) { return learners.AddActivity(call.ProfileId(), call.Body()); });
-        Route(POST, "users/#/profiles/#/incorrect_words", CREATED,
-              [this](const Call& call) { return learners.AddIncorrectWord(call.ProfileId(), call.Body()); });
-        Route(GET, "users/#/profiles/#/assignments", OK,
-              [this](const Call& call) { return classroom.List(call.ProfileId()); });
-        Route(PUT, "users/#/profiles/#/assignment_activities/#",
-              [this](const Call& call) { classroom.Complete(call.ProfileId(), call.ItemId()); });
+        Route("GET", "users/#/profiles", OK,
+              [this](const ApiRequest& request) { return learners.List(request.UserId()); });
+        Route("POST", "users/#/profiles", CREATED,
+              [this](const ApiRequest& request) { return learners.Create(request.UserId(), request.Body()); });
+        Route("PATCH", "users/#/profiles/#", OK,
+              [this](const ApiRequest& request) { return learners.Update(request.ProfileId(), request.Body()); });
+        Route("DELETE", "users/#/profiles/#",
+              [this](const ApiRequest& request) { learners.Delete(request.ProfileId()); });
+        Route("PATCH", "users/#/profiles/#/reset", OK,
+              [this](const ApiRequest& request) { return learners.Reset(request.ProfileId()); });
+        Route("POST", "users/#/profiles/#/activities", CREATED,
+              [this](const ApiRequest& request) { return learners.AddActivity(request.ProfileId(), request.Body()); });
+        Route("POST", "users/#/profiles/#/incorrect_words", CREATED, [this](const ApiRequest& request) {
+            return learners.AddIncorrectWord(request.ProfileId(), request.Body());
+        });
+        Route("GET", "users/#/profiles/#/assignments", OK,
+              [this](const ApiRequest& request) { return classroom.List(request.ProfileId()); });
+        Route("PUT", "users/#/profiles/#/assignment_activities/#",
+              [this](const ApiRequest& request) { classroom.Complete(request.ProfileId(), request.ItemId()); });
     }
-
-    using Handler = std::function<QJsonObject(const Call&)>;
 
     /// "#" in the path stands for an id. Whatever user and profile a path names must be the caller's, so
     /// no handler can forget to check. The handler runs as one transaction with that check.
-    void Route(Method method, const QString& path, int status, const Handler& handler)
+    void Route(const std::string& method, const QString& path, int status, const Handler& handler)
     {
-        Serve(method, path, status, [this, handler](const Call& call) {
+        Serve(method, path, status, [this, handler](const ApiRequest& request) {
             QJsonObject document;
             Transaction([&] {
-                Authorize(call);
-                document = handler(call);
+                Authorize(request);
+                document = handler(request);
             });
             return document;
         });
     }
 
     /// A route whose reply has no body.
-    void Route(Method method, const QString& path, const std::function<void(const Call&)>& handler)
+    void Route(const std::string& method, const QString& path, const std::function<void(const ApiRequest&)>& handler)
     {
-        Route(method, path, NO_CONTENT, [handler](const Call& call) {
-            handler(call);
+        Route(method, path, NO_CONTENT, [handler](const ApiRequest& request) {
+            handler(request);
             return QJsonObject{};
         });
     }
 
     /// A route whose handler takes the lock itself.
-    void UnlockedRoute(Method method, const QString& path, int status, const Handler& handler)
+    void UnlockedRoute(const std::string& method, const QString& path, int status, const Handler& handler)
     {
-        Serve(method, path, status, [this, handler](const Call& call) {
-            Transaction([&] { Authorize(call); });
-            return handler(call);
+        Serve(method, path, status, [this, handler](const ApiRequest& request) {
+            Transaction([&] { Authorize(request); });
+            return handler(request);
         });
     }
 
-    void Authorize(const Call& call)
+    void Authorize(const ApiRequest& request)
     {
-        if (call.NamesUser())
-            accounts.Authorize(call.Caller());
-        if (call.NamesProfile())
-            learners.Authorize(call.UserId(), call.ProfileId());
+        if (request.NamesUser())
+            accounts.Authorize(request.Caller());
+        if (request.NamesProfile())
+            learners.Authorize(request.UserId(), request.ProfileId());
     }
 
-    void Serve(Method method, QString path, int status, const Handler& handler)
+    void Serve(const std::string& method, QString path, int status, const Handler& handler)
     {
         const QString pattern = "/api/v1/" + path.replace('#', R"((-?\d+))") + R"(\.json)";
-        (http.*method)(pattern.toStdString(), [=](const httplib::Request& request, httplib::Response& response) {
-            try {
-                const QJsonObject document = handler(Call{request});
-                response.status = status;
-                if (status != NO_CONTENT)
-                    Reply(response, status, document);
-            } catch (const ApiError& error) {
-                Reply(response, error.status, ErrorDocument(error));
-            } catch (const std::exception& error) {
-                std::cerr << error.what() << '\n';
-                Reply(response, 500, ErrorDocument({500, "internal", "The backend failed."}));
-            }
-        });
+        routes.push_back({method, std::regex{pattern.toStdString()}, [=](const HttpRequest& request) {
+                              try {
+                                  const QJsonObject document = handler(ApiRequest{request});
+                                  return status == NO_CONTENT ? HttpReply{.status = status}
+                                                              : JsonReply(status, document);
+                              } catch (const ApiError& error) {
+                                  return Refusal(error);
+                              } catch (const std::exception& error) {
+                                  std::cerr << error.what() << '\n';
+                                  return Refusal({500, "internal", "The backend failed."});
+                              }
+                          }});
     }
 
     QJsonObject Described(const Session& session)
@@ -342,28 +303,40 @@ private:
         return document;
     }
 
-    void AddSignOnPage(const std::string& path, const QString& serviceName)
+    /// The form is posted by the page itself: a post from another site would sign the browser in to
+    /// an account of that site's choosing, and credentials in the address would land in logs and
+    /// histories.
+    HttpServer::Admission AdmitSignOn(const HttpRequest& request, const QString& serviceName)
     {
-        const auto refusesOrigin = [](const httplib::Request& request, httplib::Response& response) {
-            if (request.get_param_value("origin") == SignOnPage::ORIGIN)
-                return false;
-            Reply(response, 400, ErrorDocument({400, "unknown_origin", "The origin is not the app's."}));
-            return true;
-        };
-        http.Get(path, [=](const httplib::Request& request, httplib::Response& response) {
-            if (!refusesOrigin(request, response))
-                response.set_content(SignOnPage::Html(serviceName).toStdString(), "text/html; charset=utf-8");
-        });
-        http.Post(path, [=, this](const httplib::Request& request, httplib::Response& response) {
-            if (!refusesOrigin(request, response))
-                response.set_redirect(SignOn(request).toStdString(), SEE_OTHER);
-        });
+        const QUrlQuery query{QString::fromStdString(request.query)};
+        if (query.queryItemValue("origin") != SignOnPage::ORIGIN)
+            return Refused({400, "unknown_origin", "The origin is not the app's."});
+        const std::string method{request.message.method_string()};
+        if (method == "GET" || method == "HEAD") {
+            return {.serve = [serviceName](const HttpRequest&) {
+                return HttpReply{.contentType = "text/html; charset=utf-8",
+                                 .body = SignOnPage::Html(serviceName).toStdString()};
+            }};
+        }
+        if (method != "POST")
+            return Refused(ApiError::NotFound());
+        if (query.hasQueryItem("username") || query.hasQueryItem("password"))
+            return Refused({400, "malformed", "The credentials belong in the form's body."});
+        const bool isSameOrigin =
+            (!request.Has("Origin") || request.Field("Origin") == "http://" + request.Field("Host")) &&
+            (!request.Has("Sec-Fetch-Site") || request.Field("Sec-Fetch-Site") == "same-origin");
+        if (!isSameOrigin)
+            return Refused({403, "cross_site", "The form was sent from another site."});
+        return {.bodyBytes = FORM_BYTES, .serve = [this](const HttpRequest& form) {
+                    return HttpReply{.status = SEE_OTHER, .headers = {{"Location", SignOn(form).toStdString()}}};
+                }};
     }
 
-    QString SignOn(const httplib::Request& form)
+    QString SignOn(const HttpRequest& form)
     {
-        const Attributes credentials{{{"username", QString::fromStdString(form.get_param_value("username"))},
-                                      {"password", QString::fromStdString(form.get_param_value("password"))}}};
+        const std::string& body = form.message.body();
+        const Attributes credentials{
+            {{"username", FormValue(body, "username")}, {"password", FormValue(body, "password")}}};
         try {
             return SignOnPage::SuccessLink(accounts.SignIn(credentials));
         } catch (const ApiError& error) {
@@ -382,7 +355,9 @@ private:
     Accounts accounts;
     Learners learners{database};
     Classroom classroom{database};
-    BoundedServer http{LIMITS};
+    const BundleFolder bundles;
+    const bool logRequests;
+    std::vector<ApiRoute> routes;
 };
 
 } // namespace

@@ -14,6 +14,15 @@ constexpr int LAST_GAME_TYPE = 38;
 constexpr int LAST_WORLD = 2;
 constexpr int LAST_UNIT = 999;
 constexpr int MAX_MISSES = 1'000'000;
+/// Many times what the catalogue holds, so that a learner, whom every sign-in reads whole, stays small whatever a
+/// client sends.
+constexpr int MAX_ACTIVITIES = 5'000;
+constexpr int MAX_MISSED_WORDS = 5'000;
+
+ApiError TooMany(const char* what)
+{
+    return {422, "too_many", QString("A learner keeps at most 5000 %1.").arg(what), "/data"};
+}
 
 } // namespace
 
@@ -85,6 +94,9 @@ QJsonObject Learners::Reset(int profileId)
 QJsonObject Learners::AddActivity(int profileId, const Attributes& activity)
 {
     const QString identifier = activity.RequiredText("identifier", Lengths::WORD);
+    if (database.One("SELECT count(*) AS count FROM activities WHERE profileId = ?", {profileId})["count"].toInt() >=
+        MAX_ACTIVITIES)
+        throw TooMany("finished items");
     const QString now = Timestamp();
     const auto added = database.Find("INSERT INTO activities (profileId, identifier, createdAt, updatedAt) "
                                      "VALUES (?1, ?2, ?3, ?3) ON CONFLICT DO NOTHING RETURNING *",
@@ -99,14 +111,23 @@ QJsonObject Learners::AddActivity(int profileId, const Attributes& activity)
 
 QJsonObject Learners::AddIncorrectWord(int profileId, const Attributes& word)
 {
+    const QJsonValue identifier = word.RequiredText("identifier", Lengths::WORD);
+    const QJsonValue text = word.Text("word", Lengths::WORD);
+    const QJsonValue gameType = word.Number("gameType", 0, LAST_GAME_TYPE, 0);
+    const QJsonValue unit = word.Number("unit", 0, LAST_UNIT, 0);
+    const QJsonValue world = word.Number("world", 0, LAST_WORLD, 0);
+    if (database.One("SELECT count(*) AS count FROM incorrectWords WHERE profileId = ?", {profileId})["count"]
+                .toInt() >= MAX_MISSED_WORDS &&
+        !database.Find("SELECT id FROM incorrectWords WHERE profileId = ?1 AND identifier = ?2 AND word = ?3 AND "
+                       "gameType = ?4 AND unit = ?5 AND world = ?6",
+                       {profileId, identifier, text, gameType, unit, world}))
+        throw TooMany("missed words");
     const Row recorded = database.One(
         "INSERT INTO incorrectWords (profileId, identifier, word, gameType, unit, world, count, loggedAt, createdAt, "
         "updatedAt) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?9) "
         "ON CONFLICT DO UPDATE SET count = max(count, ?7) + 1, loggedAt = ?8, updatedAt = ?9 RETURNING *",
-        {profileId, word.RequiredText("identifier", Lengths::WORD), word.Text("word", Lengths::WORD),
-         word.Number("gameType", 0, LAST_GAME_TYPE, 0), word.Number("unit", 0, LAST_UNIT, 0),
-         word.Number("world", 0, LAST_WORLD, 0), word.Number("count", 0, MAX_MISSES, 1), word.OptionalDate("loggedAt"),
-         Timestamp()});
+        {profileId, identifier, text, gameType, unit, world, word.Number("count", 0, MAX_MISSES, 1),
+         word.OptionalDate("loggedAt"), Timestamp()});
     return Document(Resource("incorrectword", recorded));
 }
 

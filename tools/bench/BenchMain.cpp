@@ -31,7 +31,8 @@ struct Row {
     QString title;
     /// Which of the sorted readings counts: 0.5 is the median, 1 the worst.
     double rank;
-    double limit;
+    /// None for a reading that is shown beside another for comparison and is held to nothing.
+    std::optional<double> limit;
     QString unit;
 };
 
@@ -49,7 +50,8 @@ const std::vector<Scenario> SCENARIOS{
 
 const std::vector<Row> ROWS{
     {"first-frame", {"start"}, "start to first frame", 0.5, 250, "ms"},
-    {"usable", {"start"}, "start to the first usable screen", 0.5, 700, "ms"},
+    {"usable", {"start"}, "start until touches reach the screen", 0.5, 700, "ms"},
+    {"overlays-gone", {"start"}, "start until the overlays have faded", 0.5, std::nullopt, "ms"},
     {"tap", {"games"}, "tap to a game's first frame, slowest", 1, 150, "ms"},
     {"map", {"maps", "games"}, "map rebuilt, slowest", 1, 150, "ms"},
     {"logic", {"maps", "games"}, "logic in a frame, 99th percentile", 0.99, 1, "ms"},
@@ -113,9 +115,13 @@ bool Print(const Row& row, const QList<Reading>& readings, bool listsEach)
     if (readings.isEmpty())
         throw std::runtime_error("Nothing was measured for " + row.name.toStdString());
     const Reading result = AtRank(readings, row.rank);
-    const bool holds = result.value <= row.limit;
-    fmt::print("{:<13} {:<37} {:>7.2f} of {:>3} {:<3}  {:<4}  {}\n", row.name, row.title, result.value, row.limit,
-               row.unit, holds ? "ok" : "OVER", row.rank == 1 ? result.what : QString());
+    const bool holds = !row.limit || result.value <= *row.limit;
+    const std::string limit = row.limit ? fmt::format("of {:>3}", *row.limit) : "";
+    fmt::print("{:<13} {:<37} {:>7.2f} {:<6} {:<3}  {:<4}  {}\n", row.name, row.title, result.value, limit, row.unit,
+               !row.limit ? ""
+               : holds    ? "ok"
+                          : "OVER",
+               row.rank == 1 ? result.what : QString());
 
     QMap<QString, QList<Reading>> bySubject;
     for (const Reading& reading : readings)

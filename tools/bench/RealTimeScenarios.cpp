@@ -53,19 +53,31 @@ double SinceLaunch()
     return Meter::WallMilliseconds() - qEnvironmentVariable(LAUNCHED_AT).toDouble();
 }
 
-/// Until the start-up bar lets touches through and no overlay is up.
-Task<> WaitForFirstScreen()
+/// Until a screen is up and neither the start-up bar nor an overlay keeps touches from it. An overlay whose wait has
+/// ended lets touches through while it fades.
+Task<> WaitForTouchesToReachFirstScreen()
 {
     co_await WaitUntil(Owner::App(), [] { return Driver::Find<BootstrapView>() != nullptr; });
     co_await WaitUntil(Owner::App(), [bar = QPointer(Driver::Find<BootstrapView>())] {
-        return !(bar && bar->CanvasGroup()->BlocksRaycasts()) && !Driver::Find<LoadingView>();
+        return Singleton::Get().Router().State() && !(bar && bar->CanvasGroup()->BlocksRaycasts()) &&
+               std::ranges::none_of(Driver::FindAll<LoadingView>(),
+                                    [](const LoadingView* overlay) { return overlay->CanvasGroup()->BlocksInput(); });
     });
+}
+
+/// And until the overlays of the start have faded, so that what comes next is measured on its own.
+Task<> WaitForFirstScreen()
+{
+    co_await WaitForTouchesToReachFirstScreen();
+    co_await WaitUntil(Owner::App(), [] { return !Driver::Find<LoadingView>(); });
 }
 
 Task<> WatchStart()
 {
-    co_await WaitForFirstScreen();
+    co_await WaitForTouchesToReachFirstScreen();
     Meter::Record("usable", SinceLaunch());
+    co_await WaitForFirstScreen();
+    Meter::Record("overlays-gone", SinceLaunch());
     co_await WaitForSeconds(SETTLING_SECONDS);
     Meter::Record("memory-first", Meter::ResidentMebibytes());
     QCoreApplication::exit();

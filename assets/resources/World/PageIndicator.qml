@@ -89,10 +89,8 @@ SceneObject {
         }
     }
 
-    component Arrow: IconButton { anchors.verticalCenter: parent.verticalCenter; size: 64; scale: 1 / bar.zoom; color: Theme.purple }
-
-    Arrow { id: left; objectName: "EarlierUnitsButton"; x: -58; icon: "left"; visible: false }
-    Arrow { id: right; objectName: "LaterUnitsButton"; x: bar.width - 6; icon: "right"; visible: false }
+    PageArrow { id: left; objectName: "EarlierUnitsButton"; zoom: bar.zoom; x: -58; icon: "left"; visible: false }
+    PageArrow { id: right; objectName: "LaterUnitsButton"; zoom: bar.zoom; x: bar.width - 6; icon: "right"; visible: false }
 
     Component {
         id: circle

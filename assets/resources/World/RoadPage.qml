@@ -28,24 +28,21 @@ MapPage {
         placeholderUnitName: sign.label
     }
 
-    component Stretch: Rectangle {
-        x: -page.bleed
-        y: page.turning.y + 50 - height / 2
-        width: page.width + 2 * page.bleed + 1
-    }
-
     scenery: Item {
-        Stretch { height: 96; color: page.edgeColor }
+        RoadStretch { middle: page.turning.y + 50; across: page.width; bleed: page.bleed; height: 96; color: page.edgeColor }
         Picture { id: bend; x: page.turning.x; y: page.turning.y; source: "art/bend.svg"; color: page.edgeColor }
-        Stretch { height: 80; color: page.surfaceColor }
+        RoadStretch { middle: page.turning.y + 50; across: page.width; bleed: page.bleed; height: 80; color: page.surfaceColor }
         Picture { anchors.fill: bend; source: "art/bend_surface.svg"; color: page.surfaceColor }
         Picture { anchors.fill: bend; source: "art/bend_marks.svg"; color: page.markColor }
 
-        Stretch {
+        RoadStretch {
             id: marks
 
             readonly property int count: width / 72
 
+            middle: page.turning.y + 50
+            across: page.width
+            bleed: page.bleed
             height: 7
             color: "transparent"
 

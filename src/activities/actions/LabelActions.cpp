@@ -1,5 +1,7 @@
 #include "activities/actions/LabelActions.h"
 
+#include "engine/async/FrameLoop.h"
+
 namespace Quillby::StateMachineExtentions {
 
 using MachineValue::Elements;
@@ -60,6 +62,7 @@ void LabelCrossFadeAlpha::OnUpdate(float deltaTime)
         elapsed = 0;
     }
     const bool isOver = elapsed >= duration || std::abs(*startAlpha - alpha) < ALPHA_TOLERANCE;
+    Time::AskFullRate();
     labelText->SetAlpha(isOver ? alpha : std::lerp(*startAlpha, alpha, elapsed / duration));
     if (isOver)
         Finish();

@@ -1,9 +1,9 @@
 #include "activities/host/ActivityView.h"
 
 #include "engine/async/FrameLoop.h"
-#include "screens/widgets/ToggleButton.h"
 #include "toolkit/hierarchy/SceneObjectExtensions.h"
 #include "toolkit/tween/AnimationCollection.h"
+#include "widgets/ToggleButton.h"
 
 namespace Quillby {
 

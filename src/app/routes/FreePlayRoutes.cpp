@@ -5,7 +5,7 @@ namespace Quillby {
 
 void Router::OpenFreePlay(FreePlayStateArgs args)
 {
-    GoToState<FreePlayState>(std::move(args));
+    GoToAccountState<FreePlayState>(std::move(args));
 }
 
 } // namespace Quillby

@@ -5,12 +5,12 @@ namespace Quillby {
 
 void Router::GoToHome()
 {
-    GoToState<HomeState>();
+    GoToAccountState<HomeState>();
 }
 
 void Router::GoToHomeWithOverview()
 {
-    GoToState<HomeState>(HomeStateArgs{});
+    GoToAccountState<HomeState>(HomeStateArgs{});
 }
 
 } // namespace Quillby

@@ -5,7 +5,7 @@ namespace Quillby {
 
 void Router::GoToParents(DashboardSubStates substate, Action onBack)
 {
-    GoToState<ParentsState>(ParentsStateArgs{.substate = substate, .onBack = std::move(onBack)});
+    GoToAccountState<ParentsState>(ParentsStateArgs{.substate = substate, .onBack = std::move(onBack)});
 }
 
 bool Router::IsGrownUpsArea(const Behaviour* screen)

@@ -9,7 +9,7 @@ void Router::OpenWorld(WorldStateArgs args)
 {
     // A map is some learner's, and a sign-in or a logout can leave the active slot empty.
     if (ActivateProfile(Singleton::Get().Account().ProfileStore().ActiveProfileIndex()))
-        GoToState<WorldState>(std::move(args));
+        GoToAccountState<WorldState>(std::move(args));
     else
         GoToHome();
 }

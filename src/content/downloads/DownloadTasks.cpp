@@ -75,7 +75,8 @@ void DownloadOperationProvidersTask::ShowLoadingErrorModal()
             },
         .buttons = {{.text = Get(Keys::LoadingErrorModal::Confirm),
                      .color = CoreDefines::Colors::Purple,
-                     .action = [] {}}},
+                     .action = [] {},
+                     .dismisses = true}},
         .hasBodyLink = true,
         .sortingOrder = ERROR_SORTING_ORDER,
     });

@@ -200,7 +200,7 @@ void NetworkManager::DisplayModal(const QString& title, const QString& body, con
         .body = body,
         .bodyLink = WebDefines::TextLinkIDs::CONTACT_US_ID,
         .bodyAction = [this] { HandleContactUsParentGate(); },
-        .buttons = {{button, CoreDefines::Colors::Purple, [onConfirm = std::move(onConfirm)] { onConfirm(); }}},
+        .buttons = {{button, CoreDefines::Colors::Purple, [onConfirm = std::move(onConfirm)] { onConfirm(); }, true}},
         .hasBodyLink = true,
         .isPortrait = DeviceScreen::IsPortrait(),
     });

@@ -4,6 +4,7 @@
 #include "core/startup/Singleton.h"
 #include "core/tasks/SessionTasks.h"
 #include "engine/base/Log.h"
+#include "learners/account/AccountManager.h"
 #include "learners/account/UserActivityChecker.h"
 #include "learners/assignments/AssignmentManager.h"
 
@@ -22,8 +23,26 @@ DeepLinkResult Fail()
 Task<DeepLinkResult> Login(int id, QString token)
 {
     Log::Info("CleverDeepLinkHandler: Login with Id {0}", id);
-    if (!co_await CleverLoginTask::Execute(id, token))
-        co_return Fail();
+    // The next pupil's link: the last pupil's session ends whether or not this one can begin, so that nobody goes on
+    // as them.
+    AccountManager& account = Singleton::Get().Account();
+    const bool endsAnother = account.HasUser() && account.UserStore().User()->id != id;
+    if (endsAnother) {
+        co_await LogoutRequest::Execute();
+        // The last pupil's learners could not be set aside, and a dialog has said so: they stay signed in.
+        if (account.HasUser())
+            co_return {.isMatch = true};
+        AssignmentManager& assignments = Singleton::Get().AssignmentManager();
+        assignments.DestroyModal();
+        assignments.SetAllowNotifications(true);
+    }
+    if (!co_await CleverLoginTask::Execute(id, token)) {
+        if (!endsAnother)
+            co_return Fail();
+        Singleton::Get().Router().GoToEnvironmentSelect();
+        Fail();
+        co_return {.isMatch = true, .actionTaken = DeepLinkActionTaken::StateChanged};
+    }
 
     UserActivityChecker::Initialize(UserActivityChecker::DEFAULT_LOGOUT_TIME);
     Singleton::Get().Router().ActivateProfileAndRedirect(0);

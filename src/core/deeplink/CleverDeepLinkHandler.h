@@ -9,7 +9,9 @@ namespace Quillby {
 class CleverDeepLinkHandler final : public CustomBaseDeepLinkHandler {
 public:
     bool IsMatch(const QString& url) const override;
-    /// A failure leaves the screen as it is and says so, so that start-up still opens a first screen behind the dialog.
+    /// A link that names another user than the stored one signs that one out first. A failure says so, and leaves the
+    /// screen as it is, so that start-up still opens a first screen behind the dialog; or, when it came after such a
+    /// sign-out, opens where a signed-out start does.
     Task<DeepLinkResult> HandleDeepLink(QString url) override;
 };
 

@@ -14,8 +14,8 @@ struct ModalButton {
     QColor color;
     /// Required. It is also what closes the dialog, unless the Router or the NetworkManager opened it.
     Action action;
-    /// The safe way out, which Esc presses and which has the keyboard when the dialog opens. A dialog's only button
-    /// is its way out whether marked or not.
+    /// The safe way out, which Esc and Enter press. A dialog's only button is what Enter presses, marked or not, but
+    /// Esc presses it only when it is marked: a button that leads on somewhere is no way out.
     bool dismisses = false;
 };
 

@@ -85,9 +85,8 @@ void ModalController::TakeKeyboard(const ModalArgs& args)
     const auto marked = std::ranges::find_if(args.buttons, &ModalButton::dismisses);
     if (marked != args.buttons.end())
         dismissButton = buttons.at(marked - args.buttons.begin());
-    else if (buttons.size() == 1)
-        dismissButton = buttons.front();
-    defaultButton = dismissButton ? dismissButton.get() : buttons.front();
+    // Of several buttons with no way out among them, none is pressed unless Tab reaches it.
+    defaultButton = dismissButton ? dismissButton.get() : buttons.size() == 1 ? buttons.front() : nullptr;
 
     sheet = modalView->Object();
     modalView->Object()->FenceTabChain();

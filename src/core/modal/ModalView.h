@@ -3,8 +3,8 @@
 #include "core/modal/ModalButtonElement.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Picture.h"
-#include "screens/widgets/RichTextLinkHandler.h"
 #include "toolkit/hierarchy/HierarchyBehaviour.h"
+#include "widgets/RichTextLinkHandler.h"
 
 namespace Quillby {
 

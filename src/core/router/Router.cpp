@@ -12,6 +12,8 @@
 #include "core/startup/AlreadyInitializedException.h"
 #include "core/startup/Singleton.h"
 #include "core/tasks/ProgressTasks.h"
+#include "core/tasks/SessionTasks.h"
+#include "engine/async/Waits.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/device/UrlOpener.h"
@@ -43,6 +45,21 @@ void Router::Initialize(SceneObject* rootObject)
     urlConfig = AppUrlConfig::Load();
     // Whatever asked for the link has done its part, so only a dialog can still tell the user where it leads.
     UrlOpener::OnNotOpened().Subscribe(Owner::App(), [this](const QString& address) { ShowUnopenedLink(address); });
+    LogoutRequest::OnSignedOut().Subscribe(Owner::App(), [this] { LeaveAccountScreen(); });
+}
+
+bool Router::HoldsAccount()
+{
+    return Singleton::Get().Account().HasUser() || Learners().GetProfilesCount() > 0;
+}
+
+Task<> Router::LeaveAccountScreen()
+{
+    co_await NextFrame();
+    if (isAccountShown && !HoldsAccount()) {
+        Log::Info("The account has left the device, and so does its screen.");
+        GoToEnvironmentSelect();
+    }
 }
 
 void Router::ShowUnopenedLink(const QString& address)
@@ -54,7 +71,7 @@ void Router::ShowUnopenedLink(const QString& address)
     OpenModalUnderRoot(
         {.title = LocalisationDefines::Get(Text::Title),
          .body = Format(LocalisationDefines::Get(Text::Body), Label::Escape(isContact ? link.path() : address)),
-         .buttons = {{LocalisationDefines::Get(Text::Confirm), CoreDefines::Colors::Purple, [] {}}},
+         .buttons = {{LocalisationDefines::Get(Text::Confirm), CoreDefines::Colors::Purple, [] {}, true}},
          .sortingOrder = SortingOrders::ParentalGate + 1});
 }
 

@@ -82,6 +82,17 @@ private:
     // Defined in app/routes.
     template <class ScreenState, class... Args>
     void GoToState(Args&&... args);
+    /// For a screen that shows the account's learners. With neither a user nor a learner stored, as after a sign-out,
+    /// the device goes where a signed-out start goes instead.
+    template <class ScreenState, class... Args>
+    void GoToAccountState(Args&&... args);
+    template <class ScreenState, class... Args>
+    void Show(bool showsAccount, Args&&... args);
+    /// No screen that shows the account stays once a sign-out has taken it off the device. The screen that asked for
+    /// the sign-out goes on its own way first.
+    Task<> LeaveAccountScreen();
+    /// A user or a learner is stored. A learner plays on without the user whose file could not be read.
+    static bool HoldsAccount();
     void OpenWorld(WorldStateArgs args);
     void OpenFreePlay(FreePlayStateArgs args);
     static Interlude CreateParentsGate(SceneObject* parent);
@@ -97,6 +108,7 @@ private:
     QPointer<SceneObject> root;
     QPointer<Behaviour> state;
     QPointer<Behaviour> videoState;
+    bool isAccountShown = false;
     bool isInitialized = false;
 };
 

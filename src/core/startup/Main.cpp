@@ -111,7 +111,14 @@ Task<> Main::LaunchStateFlow()
     if (first != FirstScreen::SignOut && account.HasUser() && account.IsSchoolUser())
         UserActivityChecker::Initialize();
     switch (first) {
-    case FirstScreen::SignOut: LogoutRequest::Execute(); [[fallthrough]];
+    case FirstScreen::SignOut:
+        LogoutRequest::Execute();
+        // The learners that could not be kept for the backend stay, and so does the account.
+        if (account.HasUser()) {
+            router.GoToWelcomeBack();
+            break;
+        }
+        [[fallthrough]];
     case FirstScreen::EnvironmentSelect: router.GoToEnvironmentSelect(); break;
     case FirstScreen::WelcomeBack: router.GoToWelcomeBack(); break;
     case FirstScreen::Course:

@@ -3,6 +3,7 @@
 #include "core/connectivity/NetworkManager.h"
 #include "core/persistence/Persistence.h"
 #include "core/startup/Singleton.h"
+#include "core/tasks/AssignmentTasks.h"
 #include "core/tasks/RequestSteps.h"
 #include "engine/async/Waits.h"
 #include "engine/device/CredentialStorage.h"
@@ -21,6 +22,10 @@ namespace {
 constexpr auto FOLDER = "EndedSessions/";
 constexpr int UNAUTHORIZED = 401;
 constexpr int FORBIDDEN = 403;
+constexpr int BAD_REQUEST = 400;
+constexpr int REQUEST_TIMEOUT = 408;
+constexpr int TOO_MANY_REQUESTS = 429;
+constexpr int SERVER_ERROR = 500;
 
 bool isSending = false;
 bool isRetrying = false;
@@ -44,6 +49,7 @@ QStringList TokensOf(const QString& stored)
     return stored.split(TOKEN_SEPARATOR, Qt::SkipEmptyParts);
 }
 
+/// Only the files that Keep writes: "session_07.json" reads as 7 as well, but it is no file of 7's, and is left be.
 QList<int> KeptUserIds()
 {
     QList<int> ids;
@@ -51,7 +57,7 @@ QList<int> KeptUserIds()
     for (const QString& name : folder.entryList({"session_*.json"}, QDir::Files, QDir::Name)) {
         bool isNumber = false;
         const int id = name.section('_', 1).section('.', 0, 0).toInt(&isNumber);
-        if (isNumber)
+        if (isNumber && FOLDER + name == FileOf(id))
             ids << id;
     }
     return ids;
@@ -74,31 +80,42 @@ void Drop(int userId)
     Guarded([&] { Persistence::Delete(FileOf(userId)); });
 }
 
-enum class Outcome { Sent, Refused, Failed };
+/// Sent: the backend took it. Rejected: the backend will never take it, so it is passed over. Refused: the backend
+/// no longer knows the session. Failed: it may go through at a later try.
+enum class Outcome { Sent, Rejected, Refused, Failed };
 
 Outcome OutcomeOf(const HttpResponse& response)
 {
     if (response.isSuccessful)
         return Outcome::Sent;
     Log::Info("An ended session's request to {0} failed ({1})", response.url, response.statusCode);
-    const bool isRefused = response.statusCode == UNAUTHORIZED || response.statusCode == FORBIDDEN;
-    return isRefused ? Outcome::Refused : Outcome::Failed;
+    const int status = response.statusCode;
+    if (status == UNAUTHORIZED || status == FORBIDDEN)
+        return Outcome::Refused;
+    const bool isForGood =
+        status >= BAD_REQUEST && status < SERVER_ERROR && status != REQUEST_TIMEOUT && status != TOO_MANY_REQUESTS;
+    return isForGood ? Outcome::Rejected : Outcome::Failed;
 }
 
 template <typename Record>
 Task<Outcome> Post(const QString& endpoint, std::shared_ptr<Record> record, QString token)
 {
-    co_return OutcomeOf(co_await HttpRequestExtensions::SendAsync(
+    const Outcome outcome = OutcomeOf(co_await HttpRequestExtensions::SendAsync(
         WithSession(WebUtilities::PostJson(endpoint, std::move(record)), token)));
+    if (outcome != Outcome::Rejected)
+        co_return outcome;
+    Log::Warning("The backend refuses a record of an ended session for good, so the record is passed over.");
+    co_return Outcome::Sent;
 }
 
-/// The records of the kept learners that the backend lacks, each sent once.
+/// The records of the kept learners that the backend lacks, each sent once. Sent once the backend has them all, or
+/// has refused for good those it lacks.
 Task<Outcome> SendUnsent(int userId, QString token, RecordList<Profile> kept)
 {
     const HttpResponse reply =
         co_await HttpRequestExtensions::SendAsync(WithSession(Http::Get(Endpoint::Profiles(userId)), token));
     if (const Outcome outcome = OutcomeOf(reply); outcome != Outcome::Sent)
-        co_return outcome;
+        co_return outcome == Outcome::Refused ? outcome : Outcome::Failed;
     const auto onServer = Decode(reply, HttpResponseExtensions::ToProfiles);
     if (!onServer)
         co_return Outcome::Failed;
@@ -119,11 +136,31 @@ Task<Outcome> SendUnsent(int userId, QString token, RecordList<Profile> kept)
                 outcome != Outcome::Sent)
                 co_return outcome;
         }
+        for (const auto& report : unsent.assignmentReports) {
+            const HttpResponse reply = co_await HttpRequestExtensions::SendAsync(WithSession(
+                WebUtilities::PutJson(Endpoint::CompleteAssignmentActivity(userId, (*learner)->id, report->id), report),
+                token));
+            // One that the backend will never take, such as that of an assignment since removed, is passed over.
+            const bool isPassedOver = !reply.isSuccessful && reply.statusCode != FORBIDDEN &&
+                                      AssignmentActivityCompleteTask::IsRefusedForGood(reply.statusCode);
+            if (const Outcome outcome = OutcomeOf(reply); outcome != Outcome::Sent && !isPassedOver)
+                co_return outcome;
+        }
     }
     co_return Outcome::Sent;
 }
 
-Task<bool> SendOne(int userId)
+/// Whether the backend has ended the session, or never will: it has ended it, or no longer knows it.
+Task<bool> End(int userId, QString token)
+{
+    const Outcome outcome = OutcomeOf(
+        co_await HttpRequestExtensions::SendAsync(WithSession(Http::Delete(Endpoint::Session(userId)), token)));
+    co_return outcome != Outcome::Failed;
+}
+
+/// One try at a user's sessions. Those that are over are forgotten, and the copy of the learners with the last of
+/// them; what is left waits for the next try.
+Task<> SendOne(int userId)
 {
     const std::optional<QString> stored = CredentialStorage::Get(TokenKeyOf(userId));
     const QStringList tokens = TokensOf(stored.value_or(QString{}));
@@ -131,39 +168,48 @@ Task<bool> SendOne(int userId)
     // Without its token or its learners nothing of it can reach the backend any more.
     if (tokens.isEmpty() || !kept) {
         Drop(userId);
-        co_return true;
+        co_return;
     }
 
-    // The latest session is the likeliest to be still open.
-    const Outcome outcome = co_await SendUnsent(userId, tokens.first(), *kept);
-    if (outcome == Outcome::Failed)
-        co_return false;
+    // The latest session is the likeliest to be still open. One that the backend no longer knows can send nothing,
+    // and the next is tried.
+    QStringList over;
+    Outcome outcome = Outcome::Refused;
+    for (const QString& token : tokens) {
+        outcome = co_await SendUnsent(userId, token, *kept);
+        if (outcome != Outcome::Refused)
+            break;
+        over << token;
+    }
     if (outcome == Outcome::Sent) {
-        for (const QString& token : tokens)
-            OutcomeOf(
-                co_await HttpRequestExtensions::SendAsync(WithSession(Http::Delete(Endpoint::Session(userId)), token)));
-    } else {
+        for (const QString& token : tokens) {
+            if (!over.contains(token) && co_await End(userId, token))
+                over << token;
+        }
+    } else if (outcome == Outcome::Refused) {
         Log::Info("The backend no longer knows an ended session, so what only the device had of it is dropped.");
     }
+
     // A sign-out meanwhile may have set a later session of the same user aside, with what these held: that one is
-    // sent in its turn, and these are over.
-    QStringList later = TokensOf(CredentialStorage::Get(TokenKeyOf(userId)).value_or(QString{}));
-    later.removeIf([&](const QString& token) { return tokens.contains(token); });
-    if (later.isEmpty())
+    // sent in its turn.
+    QStringList left = TokensOf(CredentialStorage::Get(TokenKeyOf(userId)).value_or(QString{}));
+    left.removeIf([&](const QString& token) { return over.contains(token); });
+    if (left.isEmpty())
         Drop(userId);
-    else
-        CredentialStorage::Set(TokenKeyOf(userId), later.join(TOKEN_SEPARATOR));
-    co_return true;
+    else if (!over.isEmpty())
+        CredentialStorage::Set(TokenKeyOf(userId), left.join(TOKEN_SEPARATOR));
 }
 
 } // namespace
 
-void Keep(const User& session, RecordList<Profile> learners)
+bool Keep(const User& session, RecordList<Profile> learners)
 {
-    Guarded([&] {
-        QStringList tokens{session.authenticationToken};
+    const QString file = FileOf(session.id);
+    const bool hadEarlier = Persistence::Exists(file);
+    QStringList tokens{session.authenticationToken};
+    try {
         // An earlier session of the same user may still be waiting, and what only it held joins this one.
-        if (Persistence::Exists(FileOf(session.id))) {
+        if (hadEarlier) {
             for (const QString& earlier :
                  TokensOf(CredentialStorage::Get(TokenKeyOf(session.id)).value_or(QString{}))) {
                 if (!tokens.contains(earlier))
@@ -180,10 +226,18 @@ void Keep(const User& session, RecordList<Profile> learners)
             }
         }
         Persistence::CreateDirectories({FOLDER});
-        Persistence::Save(learners, FileOf(session.id));
-        if (!CredentialStorage::Set(TokenKeyOf(session.id), tokens.join(TOKEN_SEPARATOR)))
-            Drop(session.id);
-    });
+        Persistence::Save(learners, file);
+    } catch (const std::exception& error) {
+        Log::Error("The learners of a session that ends could not be set aside: {0}", error.what());
+        return false;
+    }
+    if (CredentialStorage::Set(TokenKeyOf(session.id), tokens.join(TOKEN_SEPARATOR)))
+        return true;
+    // The earlier session's token is still stored, and its copy now holds this session's progress as well, which
+    // goes with it. Without an earlier one the copy could never be sent.
+    if (!hadEarlier)
+        Guarded([&] { Persistence::Delete(file); });
+    return false;
 }
 
 Task<bool> Send()
@@ -191,16 +245,19 @@ Task<bool> Send()
     if (std::exchange(isSending, true))
         co_return false;
     const auto done = qScopeGuard([] { isSending = false; });
-    QList<int> left;
+    // Each user once, so that a file that outlives its try waits for the next call.
+    QList<int> tried;
+    bool isAnyLeft = false;
     for (;;) {
         QList<int> ids = KeptUserIds();
-        ids.removeIf([&](int id) { return left.contains(id); });
+        ids.removeIf([&](int id) { return tried.contains(id); });
         if (ids.isEmpty())
             break;
-        if (!co_await SendOne(ids.first()) || Persistence::Exists(FileOf(ids.first())))
-            left << ids.first();
+        tried << ids.first();
+        co_await SendOne(ids.first());
+        isAnyLeft = isAnyLeft || Persistence::Exists(FileOf(ids.first()));
     }
-    co_return left.isEmpty();
+    co_return !isAnyLeft;
 }
 
 Task<> SendWhenOnline(float retrySeconds)

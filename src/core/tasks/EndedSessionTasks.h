@@ -15,8 +15,9 @@ namespace Quillby::EndedSessionTasks {
 inline constexpr float RETRY_SECONDS = 10;
 
 /// Sets the session and its learners aside, in files of their own. The learners take in what an earlier session
-/// of the same user set aside, and that session is ended on the backend with this one.
-void Keep(const User& session, RecordList<Profile> learners);
+/// of the same user set aside, and that session is ended on the backend with this one. False, with an error in the
+/// log, when they could not be kept: the caller keeps its own.
+bool Keep(const User& session, RecordList<Profile> learners);
 
 /// One attempt for every session set aside, those set aside meanwhile included. Yields whether none is left; false
 /// too while another call is sending. Shows nothing: a failure is logged.

@@ -2,6 +2,7 @@
 
 #include "core/analytics/AnalyticsClient.h"
 #include "core/connectivity/NetworkManager.h"
+#include "core/localisation/LocalisationDefines.h"
 #include "core/startup/Singleton.h"
 #include "core/tasks/EndedSessionTasks.h"
 #include "core/tasks/ProfileTasks.h"
@@ -17,14 +18,20 @@ namespace {
 
 using Session = std::optional<std::shared_ptr<User>>;
 
-/// The stored session and its learners, for the backend to have what only the device holds of them.
-void SetAsideStoredSession()
+/// The stored session and its learners, for the backend to have what only the device holds of them. When they cannot
+/// be kept, as on a full disk, the grown-up is told, and the account must stay on the device.
+bool SetAsideStoredSession()
 {
     AccountManager& account = Singleton::Get().Account();
     RecordList<Profile> learners;
     std::ranges::copy_if(account.ProfileStore().Profiles(), std::back_inserter(learners),
                          [](const auto& learner) { return learner != nullptr; });
-    EndedSessionTasks::Keep(*account.UserStore().User(), std::move(learners));
+    if (EndedSessionTasks::Keep(*account.UserStore().User(), std::move(learners)))
+        return true;
+    using Text = Keys::SignOutFailedModal;
+    using LocalisationDefines::Get;
+    Singleton::Get().Network().DisplayModal(Get(Text::Title), Get(Text::Body), Get(Text::Confirm), {});
+    return false;
 }
 
 /// Fetches the session's learners, and makes the two the device's account. Another user's session that the device
@@ -38,8 +45,8 @@ Task<bool> TakeOver(Session session, bool hasInputBlocker)
         co_return false;
     AccountManager& account = Singleton::Get().Account();
     const bool replacesAnother = account.HasUser() && account.UserStore().User()->id != (*session)->id;
-    if (replacesAnother)
-        SetAsideStoredSession();
+    if (replacesAnother && !SetAsideStoredSession())
+        co_return false;
     account.HandleLogin(*session, *profiles);
     if (replacesAnother)
         EndedSessionTasks::SendWhenOnline();
@@ -128,10 +135,12 @@ Task<bool> Logout()
 {
     AccountManager& account = Singleton::Get().Account();
     if (account.HasUser()) {
+        if (!SetAsideStoredSession())
+            co_return false;
         BeginSignOut();
-        SetAsideStoredSession();
     }
     account.HandleLogout();
+    LogoutRequest::OnSignedOut().Raise();
     const bool hasEnded = co_await EndedSessionTasks::Send();
     if (!hasEnded)
         EndedSessionTasks::SendWhenOnline();
@@ -172,6 +181,12 @@ Task<bool> LogoutRequest::Execute()
 {
     Log::Info("Logout request");
     return InputBlockingTask::Run(Logout());
+}
+
+Event<>& LogoutRequest::OnSignedOut()
+{
+    static Event<> event;
+    return event;
 }
 
 } // namespace Quillby

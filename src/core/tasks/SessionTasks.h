@@ -7,6 +7,7 @@
 // blocks input while it runs, and on failure shows a dialog and yields false. The password fields of a
 // record are cleared when its request ends.
 
+#include "engine/async/Event.h"
 #include "engine/async/Task.h"
 #include "learners/account/User.h"
 
@@ -37,10 +38,13 @@ Task<bool> Execute(std::shared_ptr<User> user);
 } // namespace ValidateSessionTask
 
 namespace LogoutRequest {
-/// Clears the account from the device at once, and shows no dialog. What only the device held of its learners
-/// still goes to the backend, in the background once the connection is back, and then the session is ended there.
-/// Yields whether the backend ended the session during the call.
+/// Clears the account from the device at once, and shows no dialog for a request that fails. What only the device held
+/// of its learners still goes to the backend, in the background once the connection is back, and then the session is
+/// ended there. Yields whether the backend ended the session during the call. Should the device have no room to keep
+/// what its learners hold until then, the account stays, a dialog says so, and it yields false.
 Task<bool> Execute();
+/// Raised as a sign-out takes the account off the device.
+Event<>& OnSignedOut();
 } // namespace LogoutRequest
 
 } // namespace Quillby

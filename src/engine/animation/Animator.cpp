@@ -4,7 +4,6 @@
 #include "engine/animation/ClipEvent.h"
 #include "engine/animation/Track.h"
 #include "engine/async/FrameLoop.h"
-#include "engine/async/FramePace.h"
 #include "engine/base/Log.h"
 #include "engine/base/RandomSource.h"
 #include "engine/scene/SceneObject.h"
@@ -187,6 +186,9 @@ void Animator::Step()
     TakeTriggers();
     for (auto& [index, layer] : layers)
         Advance(index, deltaTime);
+    // A fade from one clip to another changes the pose in every frame.
+    if (mixer.IsFading())
+        Time::AskFullRate();
     if (isPoseStale || mixer.IsFading())
         Show(Time::DeltaTime());
 }
@@ -235,7 +237,7 @@ void Animator::TakeTriggers()
 
 bool Animator::IsAmbient(const Clip& clip)
 {
-    return clip.loop && clip.restsWhenIdle && clip.frameRate > 0 && clip.frameRate <= FramePace::SLOW_RATE;
+    return clip.loop && clip.restsWhenIdle && clip.frameRate > 0 && clip.frameRate <= Time::SLOW_RATE;
 }
 
 bool Animator::CanEnter(const Clip& clip)

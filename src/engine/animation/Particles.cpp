@@ -89,7 +89,7 @@ void Particles::Step()
 {
     const float deltaTime = Time::DeltaTime();
     // While the app is idle no glint begins, and those that shine fade as they would.
-    if (isEmitting && !Time::IsIdle()) {
+    if (isEmitting && !(IsAmbient() && Time::IsIdle())) {
         owed += rate * deltaTime;
         Emit(static_cast<int>(owed));
         owed -= std::floor(owed);
@@ -108,6 +108,11 @@ void Particles::Step()
         update();
     if (!IsPlaying())
         FrameLoop::On(FrameLoop::Phase::Animate).Unsubscribe(this);
+}
+
+bool Particles::IsAmbient() const
+{
+    return restsWhenIdle && rate > 0 && frameRate > 0 && frameRate <= Time::SLOW_RATE;
 }
 
 QSGNode* Particles::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*data*/)

@@ -37,6 +37,9 @@ class Particles : public SceneObject {
     /// How many times a second it is drawn, or 0 for every frame. An effect that lasts should have one, as every
     /// drawing is a repaint of its area.
     Q_PROPERTY(float frameRate MEMBER frameRate)
+    /// An endless, slowly drawn flow (a rate and a frame rate of at most Time::SLOW_RATE) is ambient motion, which
+    /// begins no particle while the app is idle (Time::IsIdle); not so one that celebrates what was done.
+    Q_PROPERTY(bool restsWhenIdle MEMBER restsWhenIdle)
 
 public:
     enum Shape { Dot, Paper, Star, Glint, Heart };
@@ -70,6 +73,7 @@ private:
     void FollowVisibility();
     void Emit(int number);
     void Step();
+    bool IsAmbient() const;
 
     Shape shape = Dot;
     QList<QColor> colors{Qt::white};
@@ -86,6 +90,7 @@ private:
     float gravity = 0;
     float drag = 0;
     float frameRate = 0;
+    bool restsWhenIdle = true;
 
     std::vector<Particle> particles;
     bool isEmitting = false;

@@ -70,15 +70,20 @@ void Time::SetTimeScale(float scale)
 
 bool Time::IsFrameDue(float framesPerSecond)
 {
-    constexpr double GRID = 30;
+    constexpr double GRID = SLOW_RATE;
     if (framesPerSecond <= 0 || framesPerSecond > GRID)
-        TheLoop().wantsFullRate = true;
+        AskFullRate();
     if (framesPerSecond <= 0)
         return true;
     const auto frameAt = [rate = static_cast<double>(framesPerSecond)](double time) {
         return rate > GRID ? std::floor(time * rate) : std::floor(std::floor(time * GRID) * rate / GRID);
     };
     return frameAt(Now()) != frameAt(Now() - DeltaTime());
+}
+
+void Time::AskFullRate()
+{
+    TheLoop().wantsFullRate = true;
 }
 
 bool Time::WantsFullRate()

@@ -22,10 +22,16 @@ double UnscaledNow();
 qint64 FrameCount();
 float TimeScale();
 void SetTimeScale(float scale);
-/// Whether motion shown at `framesPerSecond` shows a new frame in this one; always for 0. Rates of up to 30 are counted
-/// on one grid of 30 frames a second, so that all the slow motion on a screen repaints in the same frames.
+/// The grid of slow motion, in frames a second.
+inline constexpr int SLOW_RATE = 30;
+/// Whether motion shown at `framesPerSecond` shows a new frame in this one; always for 0. Rates of up to SLOW_RATE are
+/// counted on one grid of that many frames a second, so that all the slow motion on a screen repaints in the same
+/// frames. Asking for a rate over the grid's, or for 0, asks for the full rate.
 bool IsFrameDue(float framesPerSecond);
-/// Whether motion in the latest frame asked for a rate over the grid's, or for every frame (IsFrameDue's 0).
+/// What moves in every frame, such as a tween, says so in each frame that it moves, so that the frame loop runs at its
+/// full rate from the first of them.
+void AskFullRate();
+/// Whether motion in the latest frame asked for the full rate.
 bool WantsFullRate();
 /// Whether the app has been left alone for a long while: no touch, key or pointer. Ambient motion (slow loops, glints,
 /// blinks, fidgets, nudges) then comes to a stop where it can, and goes on at the next touch; all else plays.

@@ -18,7 +18,7 @@ constexpr int STILL_FRAMES = 15;
 void FramePace::AfterFrame(bool isOnGrid, bool isBusy, bool hasChanged, float seconds)
 {
     aloneSeconds += seconds;
-    if (fullRate <= SLOW_RATE)
+    if (fullRate <= Time::SLOW_RATE)
         return Hurry(SETTLING_FRAMES);
     if (isBusy)
         return Hurry(SETTLING_FRAMES);
@@ -44,6 +44,12 @@ void FramePace::AfterFrame(bool isOnGrid, bool isBusy, bool hasChanged, float se
     }
 }
 
+void FramePace::SetFullRate(int framesPerSecond)
+{
+    fullRate = framesPerSecond;
+    Hurry(SETTLING_FRAMES);
+}
+
 void FramePace::Wake()
 {
     aloneSeconds = 0;
@@ -61,7 +67,7 @@ void FramePace::Hurry(int quietFramesNeeded)
 
 int FramePace::Interval(double now, float timeScale) const
 {
-    const int rate = isStill ? STILL_RATE : isSlow ? SLOW_RATE : fullRate;
+    const int rate = isStill ? STILL_RATE : isSlow ? Time::SLOW_RATE : fullRate;
     if (!isSlow || timeScale <= 0)
         return 1000 / rate;
     // A line of the still grid is one of the slow grid's too.

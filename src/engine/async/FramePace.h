@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/async/FrameLoop.h"
+
 // How often the frame loop runs in real time. At the full rate while anything moves at it, and for a while after a
 // touch; on the grid of slow motion (Time::IsFrameDue) while nothing but slow motion runs, which draws the same frames
 // for half the work. While slow it runs a few frames at the full rate now and then, to see whether that is still so.
@@ -10,18 +12,18 @@ namespace Quillby {
 
 class FramePace {
 public:
-    /// The grid of slow motion; a full rate at or under it never slows.
-    static constexpr int SLOW_RATE = 30;
     /// While idle and unchanged: enough for the app's own work to go on, and to notice what starts.
     static constexpr int STILL_RATE = 10;
 
-    /// How long after the latest touch, key or pointer move ambient motion stops. A child who has not touched
-    /// the screen for this long is not watching it closely, and a tablet left on a map pays for every frame.
+    /// How long after the latest touch, key or pointer move ambient motion stops. Whoever has not touched the window
+    /// for this long is not watching it closely, and every frame of motion that nobody watches is work for nothing.
     static constexpr float IDLE_SECONDS = 20;
 
     explicit FramePace(int fullRate = 60) : fullRate(fullRate) { Wake(); }
 
-    void SetFullRate(int framesPerSecond) { fullRate = framesPerSecond; }
+    /// At or under the grid of slow motion (Time::SLOW_RATE), it never slows. A new rate is taken at once, but is no
+    /// touch: the time alone goes on.
+    void SetFullRate(int framesPerSecond);
     /// Slow, or still slower.
     bool IsSlow() const { return isSlow; }
     bool IsStill() const { return isStill; }

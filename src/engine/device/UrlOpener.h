@@ -10,10 +10,10 @@ namespace Quillby {
 namespace UrlOpener {
 
 /// Logs a warning, and raises OnNotOpened, when nothing on the device opens that kind of link. Where the desktop's
-/// helper has to find out first, that comes later, from the event loop.
+/// link opener has to find out first, that comes later, from the event loop, and never once the app is quitting.
 void Open(const QString& url);
 
-/// With the address that nothing opened, without its query, which may be long and is no use to a reader.
+/// With the whole address that nothing opened, for the user to use it another way.
 Event<const QString&>& OnNotOpened();
 
 } // namespace UrlOpener

@@ -34,6 +34,7 @@ Task<> PageTurner::Turn(int paper, bool isForward, Callback<> onComplete)
     do {
         const auto progress = static_cast<float>(easing.valueForProgress(elapsed / flipTime));
         book->Curl(paper, isForward ? progress : 1 - progress);
+        Time::AskFullRate();
         co_await NextFrame();
         elapsed += Time::DeltaTime();
     } while (elapsed < flipTime);

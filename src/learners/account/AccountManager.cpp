@@ -5,6 +5,7 @@
 #include "core/persistence/Persistence.h"
 #include "core/startup/AlreadyInitializedException.h"
 #include "core/startup/Singleton.h"
+#include "core/tasks/AssignmentTasks.h"
 #include "core/tasks/ProgressTasks.h"
 #include "core/tasks/SessionTasks.h"
 #include "engine/device/CrashReports.h"
@@ -140,6 +141,13 @@ AccountManager::UnsentProgress AccountManager::MergeProfileProgress(const Profil
             unsent.words.push_back(word);
         }
     }
+    // The backend keeps no reports with a learner, so that every one the device holds is still to be sent.
+    for (const auto& report : oldProfile.assignmentReports) {
+        if (std::ranges::find(newProfile->assignmentReports, report->id, &AssignmentActivity::id) ==
+            newProfile->assignmentReports.end())
+            newProfile->assignmentReports.push_back(report);
+        unsent.assignmentReports.push_back(report);
+    }
     return unsent;
 }
 
@@ -155,6 +163,8 @@ Task<> AccountManager::Upload(UnsentProgress unsent)
         if (isStored())
             co_await LogIncorrectWordTask::Resend(word, unsent.profile);
     }
+    if (!unsent.assignmentReports.empty())
+        co_await AssignmentActivityCompleteTask::Resend(unsent.profile);
 }
 
 } // namespace Quillby

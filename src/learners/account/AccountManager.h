@@ -41,6 +41,7 @@ public:
         std::shared_ptr<Profile> profile;
         RecordList<Activity> activities;
         RecordList<IncorrectWord> words;
+        RecordList<AssignmentActivity> assignmentReports;
     };
 
     /// Adds to the new copy of a learner what only the old one holds.

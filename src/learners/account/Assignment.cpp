@@ -4,19 +4,6 @@
 
 namespace Quillby {
 
-const RecordSchema& AssignmentActivity::TypeSchema()
-{
-    static const RecordSchema schema{
-        .type = "assignmentactivity",
-        .create = RecordSchema::Make<AssignmentActivity>,
-        .attributes = {{"identifier", &AssignmentActivity::identifier},
-                       {"completed", &AssignmentActivity::completed},
-                       {"createdAt", &AssignmentActivity::createdAt},
-                       {"updatedAt", &AssignmentActivity::updatedAt}},
-    };
-    return schema;
-}
-
 const RecordSchema& Assignment::TypeSchema()
 {
     static const RecordSchema schema{

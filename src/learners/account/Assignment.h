@@ -1,24 +1,9 @@
 #pragma once
 
+#include "learners/account/AssignmentActivity.h"
 #include "learners/account/Profile.h"
 
 namespace Quillby {
-
-/// One content item of an assignment.
-struct AssignmentActivity : IWebData {
-    static const RecordSchema& TypeSchema();
-    const RecordSchema& Schema() const override { return TypeSchema(); }
-
-    bool Equals(const AssignmentActivity* other) const
-    {
-        return other && id == other->id && createdAt == other->createdAt;
-    }
-
-    QString identifier;
-    bool completed = false;
-    DateTime createdAt;
-    DateTime updatedAt;
-};
 
 /// The items that a teacher has set for one learner. The app only reads these.
 struct Assignment : IWebData {

@@ -32,7 +32,9 @@ const RecordSchema& Profile::TypeSchema()
                        {"createdAt", &Profile::createdAt},
                        {"updatedAt", &Profile::updatedAt},
                        {"resetAt", &Profile::resetAt}},
-        .relationships = {{"activities", &Profile::activities}, {"incorrectWords", &Profile::incorrectWords}},
+        .relationships = {{"activities", &Profile::activities},
+                          {"incorrectWords", &Profile::incorrectWords},
+                          {"assignmentReports", &Profile::assignmentReports}},
     };
     return schema;
 }

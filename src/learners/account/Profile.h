@@ -1,12 +1,13 @@
 #pragma once
 
 #include "learners/account/Activity.h"
+#include "learners/account/AssignmentActivity.h"
 #include "learners/account/IncorrectWord.h"
 
 namespace Quillby {
 
-/// One learner: name, settings, completed items and missed words. ProfileExtension has the rules
-/// that derive completion and unlocking from it.
+/// One learner: name, settings, completed items, missed words and unsent assignment reports. ProfileExtension has the
+/// rules that derive completion and unlocking from it.
 struct Profile : IWebData {
     static const RecordSchema& TypeSchema();
     const RecordSchema& Schema() const override { return TypeSchema(); }
@@ -37,6 +38,8 @@ struct Profile : IWebData {
     QString lastPlayedActivityBeforeModal;
     RecordList<Activity> activities; ///< In the order of completion.
     RecordList<IncorrectWord> incorrectWords;
+    /// Items of a teacher's assignments that the learner has finished and the backend has not yet heard of.
+    RecordList<AssignmentActivity> assignmentReports;
     DateTime createdAt;
     DateTime updatedAt;
     DateTime resetAt; ///< When the backend last cleared the learner's progress.

@@ -7,6 +7,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Scene.h"
+#include "learners/account/AccountManager.h"
 #include "learners/assignments/AssignmentManager.h"
 
 namespace Quillby {
@@ -14,9 +15,12 @@ namespace {
 
 QPointer<UserActivityChecker> instance;
 
-Task<> LogOutIdleUser()
+void LogOutIdleUser()
 {
-    co_await LogoutRequest::Execute();
+    // The account leaves the device at once, and the next pupil need not wait for the connection.
+    LogoutRequest::Execute();
+    if (Singleton::Get().Account().HasUser())
+        return;
 
     AssignmentManager& assignments = Singleton::Get().AssignmentManager();
     assignments.DestroyModal();

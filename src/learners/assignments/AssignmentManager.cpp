@@ -64,21 +64,40 @@ Task<> AssignmentManager::CheckForAssignmentNotifications()
         co_return;
     const auto rearm = qScopeGuard([this] { StartPolling(); });
     const AccountManager& account = Singleton::Get().Account();
-    if (account.HasUser() && account.IsSchoolUser() && FollowActiveProfile())
-        co_await FetchAssignments();
+    if (!account.HasUser() || !account.IsSchoolUser() || !FollowActiveProfile())
+        co_return;
+    const bool isReportedLate = co_await SendHeldReports();
+    // The pupil may have signed out while the reports were on their way.
+    if (account.HasUser() && FollowActiveProfile())
+        co_await FetchAssignments(isReportedLate);
+}
+
+Task<bool> AssignmentManager::SendHeldReports()
+{
+    bool isActiveLearnersTaken = false;
+    // The store's learners may change while a report is on its way.
+    for (const auto learners = Singleton::Get().Account().ProfileStore().Profiles(); const auto& learner : learners) {
+        if (learner && !learner->assignmentReports.empty()) {
+            const bool isTaken = co_await AssignmentActivityCompleteTask::Resend(learner);
+            isActiveLearnersTaken = isActiveLearnersTaken || (isTaken && learner->id == profileId);
+        }
+    }
+    co_return isActiveLearnersTaken;
 }
 
 Task<> AssignmentManager::UpdateAssignmentProgress(QString contentId)
 {
     if (!FollowActiveProfile())
         co_return;
-    // A copy, as a poll may replace the list while a report is on its way.
-    for (const auto held = assignments; const auto& assignment : held) {
+    RecordList<AssignmentActivity> finished;
+    for (const auto& assignment : assignments) {
         for (const auto& item : assignment->assignmentActivities) {
-            if (!item->completed && item->identifier == contentId)
-                co_await AssignmentActivityCompleteTask::Execute(item, true);
+            if (IsOpen(*item) && item->identifier == contentId)
+                finished.push_back(item);
         }
     }
+    if (!finished.empty())
+        co_await AssignmentActivityCompleteTask::Execute(std::move(finished), ActiveProfile());
     co_await Refresh();
 }
 
@@ -88,8 +107,17 @@ bool AssignmentManager::HasOpenItem(const QString& contentId) const
         return false;
     return std::ranges::any_of(assignments, [&](const auto& assignment) {
         return std::ranges::any_of(assignment->assignmentActivities,
-                                   [&](const auto& item) { return !item->completed && item->identifier == contentId; });
+                                   [&](const auto& item) { return IsOpen(*item) && item->identifier == contentId; });
     });
+}
+
+bool AssignmentManager::IsOpen(const AssignmentActivity& item) const
+{
+    if (item.completed)
+        return false;
+    const auto profile = ActiveProfile();
+    return !profile || std::ranges::find(profile->assignmentReports, item.id, &AssignmentActivity::id) ==
+                           profile->assignmentReports.end();
 }
 
 void AssignmentManager::ClaimNextAssigmentReward()
@@ -124,9 +152,13 @@ void AssignmentManager::ResetProfileAndAssignmentData(int newProfileId)
     profileId = newProfileId;
 }
 
-Task<> AssignmentManager::FetchAssignments()
+Task<> AssignmentManager::FetchAssignments(bool claimsRewards)
 {
-    if (co_await Refresh() && allowNotifications && !assignments.empty() && !IsAnnounced(*assignments.front()))
+    if (!co_await Refresh())
+        co_return;
+    if (claimsRewards)
+        ClaimNextAssigmentReward();
+    if (allowNotifications && !assignments.empty() && !IsAnnounced(*assignments.front()))
         FindValidAssignmentActivityAndDisplayModal();
 }
 
@@ -157,11 +189,14 @@ bool AssignmentManager::IsAnnounced(const Assignment& assignment) const
 void AssignmentManager::FindValidAssignmentActivityAndDisplayModal()
 {
     for (const auto& assignment : assignments) {
-        const auto openItem =
-            std::ranges::find(assignment->assignmentActivities, false, &AssignmentActivity::completed);
-        if (assignment->completed || openItem == assignment->assignmentActivities.end())
+        if (assignment->completed)
             continue;
-        const std::optional<LaunchData> launchData = FetchLaunchReferences(**openItem);
+        // An item that this app does not know is passed over for the next one that it can play.
+        std::optional<LaunchData> launchData;
+        for (const auto& item : assignment->assignmentActivities) {
+            if (IsOpen(*item) && (launchData = FetchLaunchReferences(*item)))
+                break;
+        }
         if (!launchData)
             continue;
         // Behind one that is passed over, it would otherwise be announced again at every poll.
@@ -171,13 +206,22 @@ void AssignmentManager::FindValidAssignmentActivityAndDisplayModal()
         }
         return;
     }
-    Log::Warning("Unable to find a valid assignment");
+    // Each poll comes here again, and says so only of a list it has not seen.
+    QList<int> ids;
+    for (const auto& assignment : assignments)
+        ids << assignment->id;
+    if (std::exchange(unplayableAssignments, ids) != ids)
+        Log::Warning("Unable to find a valid assignment");
 }
 
 std::optional<LaunchData> AssignmentManager::FetchLaunchReferences(const AssignmentActivity& assignmentActivity)
 {
+    // The catalogue does not change while the app runs.
+    if (unknownItems.contains(assignmentActivity.identifier))
+        return std::nullopt;
     if (const auto found = Singleton::Get().Content().GetLessonAndActivityByIdentifier(assignmentActivity.identifier))
         return LaunchData{found->lesson, found->content};
+    unknownItems.insert(assignmentActivity.identifier);
     Log::Warning("Could not find content in app related to identifier {0}", assignmentActivity.identifier);
     return std::nullopt;
 }
@@ -187,27 +231,34 @@ void AssignmentManager::DisplayAssignmentNotificationModal(const std::shared_ptr
 {
     PlayAudio(ANNOUNCEMENT_SOUND);
     activeAssignment = assignment;
-    DisplayModal(TeacherMessage(assignment->startMessage),
-                 LocalisationDefines::Get(Keys::AssignmentManager::NewAssignmentModalButton), [this, launchData] {
-                     SetAllowNotifications(true);
-                     Singleton::Get().Router().GoToWorldViewAndLaunchActivity(launchData, 0);
-                 });
+    DisplayModal(
+        TeacherMessage(assignment->startMessage),
+        LocalisationDefines::Get(Keys::AssignmentManager::NewAssignmentModalButton),
+        [this, launchData] {
+            SetAllowNotifications(true);
+            Singleton::Get().Router().GoToWorldViewAndLaunchActivity(launchData, 0);
+        },
+        false);
 }
 
 void AssignmentManager::ShowCelebrationModal(const std::shared_ptr<Assignment>& assignment)
 {
-    DisplayModal(TeacherMessage(assignment->endMessage),
-                 LocalisationDefines::Get(Keys::AssignmentManager::FinishedAssignmentModalButton), [this, assignment] {
-                     if (IsAnnounced(*assignment))
-                         activeAssignment = nullptr;
-                     SetAllowNotifications(true);
-                 });
+    DisplayModal(
+        TeacherMessage(assignment->endMessage),
+        LocalisationDefines::Get(Keys::AssignmentManager::FinishedAssignmentModalButton),
+        [this, assignment] {
+            if (IsAnnounced(*assignment))
+                activeAssignment = nullptr;
+            SetAllowNotifications(true);
+        },
+        true);
 }
 
 void AssignmentManager::DisplayFailedLoginModal(Callback<> onConfirm)
 {
-    DisplayModal({.body = LocalisationDefines::Get(Keys::DeepLinkFailedModal::Body), .isPortrait = true},
-                 LocalisationDefines::Get(Keys::DeepLinkFailedModal::Confirm), [onConfirm] { onConfirm(); });
+    DisplayModal(
+        {.body = LocalisationDefines::Get(Keys::DeepLinkFailedModal::Body), .isPortrait = true},
+        LocalisationDefines::Get(Keys::DeepLinkFailedModal::Confirm), [onConfirm] { onConfirm(); }, true);
 }
 
 void AssignmentManager::PlayAudio(const QString& audioName)
@@ -216,10 +267,13 @@ void AssignmentManager::PlayAudio(const QString& audioName)
         AudioSystem::Require().GetFreeChannel()->PlayOneShot(clip);
 }
 
-void AssignmentManager::DisplayModal(ModalArgs modalArgs, const QString& buttonText, Action onClick)
+void AssignmentManager::DisplayModal(ModalArgs modalArgs, const QString& buttonText, Action onClick, bool dismisses)
 {
     modalArgs.hasTitle = false;
-    modalArgs.buttons = {{.text = buttonText, .color = CoreDefines::Colors::Purple, .action = std::move(onClick)}};
+    modalArgs.buttons = {{.text = buttonText,
+                          .color = CoreDefines::Colors::Purple,
+                          .action = std::move(onClick),
+                          .dismisses = dismisses}};
     modalController = ModalController::OpenSelfClosing(root, std::move(modalArgs));
 }
 

@@ -8,6 +8,7 @@
 #include "toolkit/utils/Timer.h"
 
 #include <QPointer>
+#include <QSet>
 
 namespace Quillby {
 
@@ -16,6 +17,9 @@ class SceneObject;
 
 /// Polls a school learner's classroom assignments, announces a new one, reports its items as they are
 /// completed, and celebrates its end. An assignment is finished once it has left the backend's list.
+///
+/// A report that does not arrive is kept with the learner and sent before each poll; the end of an assignment that
+/// such a late report finishes is celebrated at that poll.
 ///
 /// Polling rests while an announcement or a celebration is open. Each dialog's button closes that dialog.
 class AssignmentManager {
@@ -40,8 +44,9 @@ public:
     /// One poll. It sends nothing unless a school user is stored and a learner is active.
     Task<> CheckForAssignmentNotifications();
 
-    /// Reports a completed item for every assignment that has it open. It always ends normally, so that
-    /// the caller goes on to record the learner's progress.
+    /// Reports a completed item for every assignment that has it open. The report is kept with the learner until the
+    /// backend has it, and a failure shows nothing. It always ends normally, so that the caller goes on to record the
+    /// learner's progress.
     Task<> UpdateAssignmentProgress(QString contentId);
     /// Celebrates the announced assignment if it has finished; other finished ones pass silently.
     void ClaimNextAssigmentReward();
@@ -57,20 +62,27 @@ private:
     /// False without an active learner. The held assignments belong to one learner, and go when it changes.
     bool FollowActiveProfile();
     void ResetProfileAndAssignmentData(int newProfileId);
-    Task<> FetchAssignments();
+    /// The reports that the learners hold from earlier, sent before a poll. Yields whether the backend took any of
+    /// the held learner's, which may have finished an assignment.
+    Task<bool> SendHeldReports();
+    Task<> FetchAssignments(bool claimsRewards);
     /// False when no list for the held learner arrived, which changes nothing.
     Task<bool> Refresh();
     void MarkRewards(const RecordList<Assignment>& updatedAssignments);
     bool IsAnnounced(const Assignment& assignment) const;
+    /// Neither completed on the backend nor reported from this device.
+    bool IsOpen(const AssignmentActivity& item) const;
 
     void FindValidAssignmentActivityAndDisplayModal();
-    static std::optional<LaunchData> FetchLaunchReferences(const AssignmentActivity& assignmentActivity);
+    /// None, with a warning the first time only, for an item that this app does not know.
+    std::optional<LaunchData> FetchLaunchReferences(const AssignmentActivity& assignmentActivity);
     void DisplayAssignmentNotificationModal(const std::shared_ptr<Assignment>& assignment,
                                             const LaunchData& launchData);
     void ShowCelebrationModal(const std::shared_ptr<Assignment>& assignment);
     static void PlayAudio(const QString& audioName);
     /// Gives the dialog its one button.
-    void DisplayModal(ModalArgs modalArgs, const QString& buttonText, Action onClick);
+    /// A dialog with one button, which Esc presses too when it `dismisses` rather than leads on.
+    void DisplayModal(ModalArgs modalArgs, const QString& buttonText, Action onClick, bool dismisses);
 
     RecordList<Assignment> assignments;
     std::shared_ptr<Assignment> activeAssignment;
@@ -81,6 +93,8 @@ private:
     QPointer<SceneObject> root;
     Timer pollingTimer{POLLING_TIMER};
     int profileId = -1;
+    QSet<QString> unknownItems;
+    QList<int> unplayableAssignments; ///< The list last found to hold nothing to announce.
 };
 
 } // namespace Quillby

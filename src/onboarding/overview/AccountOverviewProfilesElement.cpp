@@ -8,8 +8,8 @@
 #include "engine/base/Format.h"
 #include "learners/account/AccountManager.h"
 #include "learners/progress/ProfileExtension.h"
-#include "learners/screens/AvatarListConfig.h"
 #include "onboarding/overview/AccountOverviewProfileElement.h"
+#include "screens/profiles/AvatarListConfig.h"
 
 namespace Quillby {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/tasks/AccountTasks.h"
 #include "onboarding/OnboardingDefines.h"
 #include "onboarding/registration/ForgottenPasswordView.h"
-#include "screens/widgets/ConfirmButton.h"
+#include "widgets/ConfirmButton.h"
 
 namespace Quillby {
 
@@ -37,7 +37,7 @@ Task<> ForgottenPasswordController::HandleResetClicked()
     CreateChild<ModalController>(ModalArgs{
         .title = Get(Texts::Title),
         .body = Get(Texts::Body),
-        .buttons = {{Get(Texts::OK), CoreDefines::Colors::Purple, [this] { OnBack.Raise(); }}},
+        .buttons = {{Get(Texts::OK), CoreDefines::Colors::Purple, [this] { OnBack.Raise(); }, true}},
         .isPortrait = true,
     });
 }

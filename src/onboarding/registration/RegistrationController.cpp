@@ -10,7 +10,7 @@
 #include "onboarding/registration/RegistrationView.h"
 #include "onboarding/signin/PasswordEye.h"
 #include "screens/gate/ParentsGateController.h"
-#include "screens/widgets/ConfirmButton.h"
+#include "widgets/ConfirmButton.h"
 
 namespace Quillby {
 

@@ -5,7 +5,7 @@
 #include "onboarding/signin/ConsentView.h"
 #include "onboarding/signin/LoginController.h"
 #include "onboarding/signin/WhatsNewView.h"
-#include "screens/widgets/ConfirmButton.h"
+#include "widgets/ConfirmButton.h"
 
 namespace Quillby {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/InputField.h"
-#include "screens/widgets/ButtonSingleToggleController.h"
+#include "widgets/ButtonSingleToggleController.h"
 
 namespace Quillby {
 

@@ -5,7 +5,7 @@
 #include "engine/device/UrlOpener.h"
 #include "onboarding/signin/PasswordEye.h"
 #include "onboarding/signin/SignInFormView.h"
-#include "screens/widgets/ConfirmButton.h"
+#include "widgets/ConfirmButton.h"
 
 namespace Quillby {
 

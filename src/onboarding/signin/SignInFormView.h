@@ -2,9 +2,9 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "screens/widgets/ButtonSingleToggleController.h"
 #include "toolkit/forms/Form.h"
 #include "toolkit/hierarchy/HierarchyBehaviour.h"
+#include "widgets/ButtonSingleToggleController.h"
 
 namespace Quillby {
 

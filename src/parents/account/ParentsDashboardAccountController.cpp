@@ -10,7 +10,7 @@
 #include "parents/account/ParentsDashboardAccountDeleteController.h"
 #include "parents/account/ParentsDashboardAccountView.h"
 #include "screens/account/LogoutController.h"
-#include "screens/widgets/ConfirmButton.h"
+#include "widgets/ConfirmButton.h"
 
 namespace Quillby {
 

@@ -6,7 +6,7 @@
 #include "onboarding/signin/PasswordEye.h"
 #include "parents/ParentsDefines.h"
 #include "parents/account/ParentsDashboardAccountDeleteView.h"
-#include "screens/widgets/ConfirmButton.h"
+#include "widgets/ConfirmButton.h"
 
 namespace Quillby {
 

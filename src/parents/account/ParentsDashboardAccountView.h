@@ -3,8 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
-#include "screens/widgets/ButtonSingleToggleController.h"
 #include "toolkit/hierarchy/HierarchyBehaviour.h"
+#include "widgets/ButtonSingleToggleController.h"
 
 namespace Quillby {
 

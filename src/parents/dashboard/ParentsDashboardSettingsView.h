@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/widgets/ToggleButton.h"
 #include "toolkit/hierarchy/HierarchyBehaviour.h"
+#include "widgets/ToggleButton.h"
 
 namespace Quillby {
 

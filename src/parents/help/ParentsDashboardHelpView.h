@@ -2,8 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "screens/widgets/RichTextLinkHandler.h"
 #include "toolkit/hierarchy/HierarchyBehaviour.h"
+#include "widgets/RichTextLinkHandler.h"
 
 namespace Quillby {
 

@@ -3,9 +3,9 @@
 #include "core/startup/Singleton.h"
 #include "engine/base/Format.h"
 #include "learners/account/AccountManager.h"
-#include "learners/screens/AvatarListConfig.h"
 #include "parents/ParentsDefines.h"
 #include "parents/profiles/ParentsDashboardProfilesView.h"
+#include "screens/profiles/AvatarListConfig.h"
 
 namespace Quillby {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "learners/screens/EmptyProfileElement.h"
-#include "learners/screens/ProfileElement.h"
+#include "screens/profiles/EmptyProfileElement.h"
+#include "screens/profiles/ProfileElement.h"
 #include "toolkit/hierarchy/HierarchyBehaviour.h"
 
 namespace Quillby {

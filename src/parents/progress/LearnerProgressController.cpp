@@ -8,9 +8,9 @@
 #include "engine/base/Format.h"
 #include "learners/account/AccountManager.h"
 #include "learners/progress/ProfileExtension.h"
-#include "learners/screens/AvatarListConfig.h"
 #include "parents/ParentsDefines.h"
 #include "parents/progress/LearnerProgressView.h"
+#include "screens/profiles/AvatarListConfig.h"
 
 namespace Quillby {
 

@@ -3,7 +3,9 @@
 #include "core/CoreDefines.h"
 #include "core/localisation/LocalisationDefines.h"
 #include "core/modal/ModalController.h"
+#include "core/startup/Singleton.h"
 #include "core/tasks/SessionTasks.h"
+#include "learners/account/AccountManager.h"
 
 namespace Quillby {
 
@@ -18,11 +20,17 @@ void LogoutController::Initialize()
     });
 }
 
-Task<> LogoutController::HandleConfirm()
+void LogoutController::HandleConfirm()
 {
-    co_await LogoutRequest::Execute();
+    // The account leaves the device at once, and what only the device held goes on to the backend without this
+    // screen: the next one need not wait for the connection.
+    LogoutRequest::Execute();
     DestroyObjectOf(modalController);
-    OnLoggedOut.Raise();
+    // Where the learners could not be kept for the backend, they stay, and a dialog has said why.
+    if (Singleton::Get().Account().HasUser())
+        OnCancel.Raise();
+    else
+        OnLoggedOut.Raise();
 }
 
 void LogoutController::HandleCancel()

@@ -21,7 +21,7 @@ public:
     Event<> OnCancel;
 
 private:
-    Task<> HandleConfirm();
+    void HandleConfirm();
     void HandleCancel();
 
     QPointer<ModalController> modalController;

@@ -13,10 +13,10 @@
 #include "engine/ui/Label.h"
 #include "learners/account/AccountManager.h"
 #include "learners/progress/ProfileExtension.h"
-#include "learners/screens/AddProfileController.h"
-#include "learners/screens/AvatarListConfig.h"
-#include "learners/screens/NewLearner.h"
 #include "screens/home/HomeView.h"
+#include "screens/profiles/AddProfileController.h"
+#include "screens/profiles/AvatarListConfig.h"
+#include "screens/profiles/NewLearner.h"
 #include "screens/welcomeback/WelcomeBackController.h"
 
 #include <QSysInfo>

@@ -4,7 +4,7 @@
 #include "core/startup/Singleton.h"
 #include "engine/base/Format.h"
 #include "learners/account/AccountManager.h"
-#include "learners/screens/AvatarListConfig.h"
+#include "screens/profiles/AvatarListConfig.h"
 #include "screens/welcomeback/WelcomeBackDefines.h"
 #include "screens/welcomeback/WelcomeBackProfileView.h"
 #include "screens/welcomeback/WelcomeBackView.h"

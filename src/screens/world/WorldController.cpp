@@ -200,9 +200,19 @@ void WorldController::InitializeScrollBehaviour()
 
 void WorldController::ActivatePage(int pageID)
 {
+    // The row is about to move there from where it is, past every page between.
+    PreparePages(activePage.value_or(pageID), pageID);
+    activePage = pageID;
     const bool reopens = !args.shouldUseLatestUnlockedContent && args.lastPlayed;
     pageControllers.at(pageID)->ActivateBestLesson(reopens ? args.lastPlayed->lesson : nullptr);
     UpdateNavigationButtons(pageID);
+}
+
+void WorldController::PreparePages(int from, int to)
+{
+    const auto last = static_cast<int>(pageControllers.size()) - 1;
+    for (int page = std::max(std::min(from, to) - 1, 0); page <= std::min(std::max(from, to) + 1, last); ++page)
+        pageControllers.at(page)->Prepare();
 }
 
 void WorldController::UpdateNavigationButtons(int pageID)

@@ -51,6 +51,8 @@ private:
     void AddPages(const QString& pagePath);
     void InitializeScrollBehaviour();
     void ActivatePage(int pageID);
+    /// Those from one page to another, and one more on either side.
+    void PreparePages(int from, int to);
     void UpdateNavigationButtons(int pageID);
     void ShowLogoutModal();
     void Speak(const AudioClip& clip);
@@ -60,6 +62,7 @@ private:
     /// Speaks the lessons' labels and the map's own lines, one at a time.
     AudioSource* audioChannel = nullptr;
     QList<UnitPageController*> pageControllers;
+    std::optional<int> activePage;
 };
 
 } // namespace Quillby

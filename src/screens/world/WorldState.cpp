@@ -15,6 +15,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "learners/account/AccountManager.h"
+#include "learners/assignments/AssignmentManager.h"
 #include "learners/progress/ProfileExtension.h"
 #include "screens/account/LogoutController.h"
 #include "screens/book/BookState.h"
@@ -177,6 +178,10 @@ void WorldState::Host(const std::shared_ptr<Definition>& definition, bool isLast
 
 Task<> WorldState::HandleContentClosed(Item content, bool wasCompleted, bool shouldUseLatestUnlock)
 {
+    // A teacher sets items wherever the learner is, so the map comes back on the lesson of one that was set, where the
+    // learner's own progress would lead elsewhere.
+    if (Singleton::Get().AssignmentManager().HasOpenItem(content->identifier))
+        shouldUseLatestUnlock = false;
     if (!wasCompleted) {
         LoadWorld(shouldUseLatestUnlock);
     } else if (ProfileExtension::IsContentComplete(*profile, *content)) {

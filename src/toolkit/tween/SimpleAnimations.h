@@ -14,6 +14,7 @@ public:
 
 protected:
     void Refresh(float) override {}
+    bool Moves() const override { return false; }
 };
 
 class FunctionCallAnimation final : public AbstractAnimation {

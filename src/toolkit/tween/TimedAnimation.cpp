@@ -1,5 +1,6 @@
 #include "toolkit/tween/TimedAnimation.h"
 
+#include "engine/async/FrameLoop.h"
 #include "engine/base/Log.h"
 
 namespace Quillby {
@@ -20,6 +21,8 @@ void TimedAnimation::Begin(Callback<> onComplete, Callback<> onAbort)
     Refresh(Progress());
     if (duration <= 0)
         NotifyAnimationComplete();
+    else if (Moves())
+        Time::AskFullRate();
 }
 
 void TimedAnimation::Update(float deltaTime)
@@ -31,6 +34,8 @@ void TimedAnimation::Update(float deltaTime)
         return Abort();
     }
     currentTime += isReversed ? -deltaTime : deltaTime;
+    if (Moves())
+        Time::AskFullRate();
     Refresh(Progress());
     // A custom update may have ended the animation itself.
     if (!IsComplete() || !IsPlaying())

@@ -41,6 +41,8 @@ protected:
 
     void Begin(Callback<> onComplete, Callback<> onAbort) override;
     virtual void Refresh(float progress) = 0;
+    /// Whether what it refreshes is drawn, so that it asks for the frame loop's full rate while it runs.
+    virtual bool Moves() const { return true; }
 
     // The eased value is not clamped: some easings overshoot.
     template <class Value>

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Particles.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/async/FrameLoop.h"
 #include "engine/scene/Camera.h"
 #include "support/Driver.h"
 #include "support/LogRecorder.h"
@@ -71,6 +72,28 @@ TEST(Cast, ABurstShowsAndThenLeavesNothingBehind)
     EXPECT_NE(Camera::Capture(), before);
     EXPECT_TRUE(StepUntil([&] { return !confetti->IsPlaying(); }, 3));
     EXPECT_EQ(Camera::Capture(), before);
+}
+
+TEST(Cast, WhileTheAppIsIdleGlintsBeginNoMoreButACelebrationFlowsOn)
+{
+    for (const auto& [qml, flowsOn] : {
+             std::pair{"Twinkle { anchors.fill: parent }", false},
+             {"Confetti { width: parent.width; y: -20; count: 30; rate: 26; speed: 80; gravity: 420; life: 4; "
+              "playOnShow: true }",
+              true},
+         }) {
+        SCOPED_TRACE(qml);
+        const QImage empty = Camera::Capture();
+        SceneObject* flow = LoadWithCast(qml);
+        Advance(1);
+        ASSERT_NE(Camera::Capture(), empty);
+        FrameLoop::SetIdle(true);
+        Advance(4.5F);
+        EXPECT_EQ(Camera::Capture() != empty, flowsOn);
+        FrameLoop::SetIdle(false);
+        Destroy(flow);
+        Step();
+    }
 }
 
 } // namespace

@@ -112,23 +112,49 @@ TEST_F(DeviceTest, ASecondLaunchHandsItsLinkToTheFirst)
 }
 
 #if defined(Q_OS_LINUX)
-TEST_F(DeviceTest, ALinkIsNotOpenedWhenTheDesktopHelperFindsNothingForIt)
-{
-    // A helper that opens the web and nothing else, as on a desktop with a browser but no mail client.
-    const QString helper = root.filePath("xdg-open");
-    ASSERT_TRUE(DataFolder::Write(helper, "#!/bin/sh\ncase \"$1\" in https:*) exit 0;; *) exit 3;; esac\n"));
-    QFile(helper).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QByteArray outerPath = qgetenv("PATH");
-    qputenv("PATH", root.path().toLocal8Bit() + ':' + outerPath);
+struct LinkOpenerTest : DeviceTest {
+    /// The desktop's link opener, as a script in place of the real one.
+    void GivenLinkOpener(const QByteArray& script)
+    {
+        const QString opener = root.filePath("xdg-open");
+        ASSERT_TRUE(DataFolder::Write(opener, "#!/bin/sh\n" + script));
+        QFile(opener).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", root.path().toLocal8Bit() + ':' + outerPath);
+        UrlOpener::OnNotOpened().Subscribe(listener, [this](const QString& address) { notOpened << address; });
+    }
+    ~LinkOpenerTest() override { qputenv("PATH", outerPath); }
 
+    static QList<QProcess*> Running() { return QCoreApplication::instance()->findChildren<QProcess*>(); }
+
+    const QByteArray outerPath = qgetenv("PATH");
     const Lifetime listener;
     QStringList notOpened;
-    UrlOpener::OnNotOpened().Subscribe(listener, [&](const QString& address) { notOpened << address; });
+};
+
+TEST_F(LinkOpenerTest, ALinkIsNotOpenedWhenTheOpenerFindsNothingForIt)
+{
+    // As on a desktop with a browser but no mail client.
+    GivenLinkOpener("case \"$1\" in https:*) exit 0;; *) exit 3;; esac\n");
     UrlOpener::Open("https://quillby.example/terms");
     UrlOpener::Open("mailto:help@quillby.example?subject=Hello");
-    EXPECT_TRUE(QTest::qWaitFor([] { return QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(); }));
-    qputenv("PATH", outerPath);
-    EXPECT_EQ(notOpened, QStringList{"mailto:help@quillby.example"});
+    EXPECT_TRUE(QTest::qWaitFor([] { return Running().isEmpty(); }));
+    EXPECT_EQ(notOpened, QStringList{"mailto:help@quillby.example?subject=Hello"});
+}
+
+TEST_F(LinkOpenerTest, AtQuitTheOpenerIsLetGoAndNeverHeardOfAgain)
+{
+    // As a browser kept in the foreground, which is closed after the app, and then fails.
+    const QString closed = root.filePath("closed");
+    GivenLinkOpener("sleep 1; : >\"" + closed.toLocal8Bit() + "\"; exit 3\n");
+    UrlOpener::Open("https://quillby.example/terms");
+    ASSERT_EQ(Running().size(), 1);
+
+    QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit");
+    // What the application's end does to what it still owns.
+    qDeleteAll(Running());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(closed); }, 5000));
+    QTest::qWait(100);
+    EXPECT_TRUE(notOpened.isEmpty());
 }
 #endif
 

@@ -8,9 +8,9 @@
 #include "core/startup/Singleton.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Preferences.h"
-#include "screens/widgets/ToggleButton.h"
 #include "support/GameBench.h"
 #include "support/Journey.h"
+#include "widgets/ToggleButton.h"
 
 namespace Quillby {
 namespace {

@@ -7,8 +7,13 @@
 #include "core/tasks/RequestSteps.h"
 #include "core/web/Endpoint.h"
 #include "core/web/HttpRequestExtensions.h"
+#include "core/web/WebDefines.h"
 #include "learners/AccountFixture.h"
+#include "support/HeldReplies.h"
 #include "support/ScriptedServer.h"
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace Quillby {
 namespace {
@@ -17,7 +22,31 @@ using AccountDefines::Persist::USER_PATH;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using SessionTest = AccountFixture;
+struct SessionTest : AccountFixture {
+    /// Once the backend is back, what the device set aside of the user's ended sessions reaches it: `taken` records,
+    /// and `ended` sessions ended there, `token`'s among them. No copy is left behind.
+    void ExpectSentOnceOnline(int userId, qsizetype taken, qsizetype ended, const QString& token)
+    {
+        Driver::Advance(EndedSessionTasks::RETRY_SECONDS + 1);
+        EXPECT_EQ(backend.Requests("activities.json 201").size(), taken);
+        EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), ended);
+        EXPECT_FALSE(Persistence::Exists(Format("EndedSessions/session_{}.json", userId)));
+        EXPECT_FALSE(Run(CleverLoginTask::Execute(userId, token)));
+        network.DestroyModal();
+        EXPECT_TRUE(IsScreenFree());
+    }
+
+    /// The stored session, ended while the backend is unreachable after `items` were completed. Yields its token.
+    QString SignOutOfflineAfter(const QStringList& items)
+    {
+        const QString token = account.UserStore().User()->authenticationToken;
+        backend.GoOffline();
+        for (const QString& item : items)
+            Complete(item);
+        EXPECT_FALSE(Run(LogoutRequest::Execute()));
+        return token;
+    }
+};
 
 TEST_F(SessionTest, AGuestRegistersSignsOutAndFindsTheLearnerAgain)
 {
@@ -125,14 +154,8 @@ TEST_F(SessionTest, SignedOutOfflineTwiceTheDeviceSendsAllItHeldOnceTheBackendIs
     EXPECT_THAT(backend.Requests("activities.json"), IsEmpty());
 
     backend.GoOnline();
-    Driver::Advance(EndedSessionTasks::RETRY_SECONDS + 1);
-    EXPECT_EQ(backend.Requests("activities.json").size(), 2);
     // Each session ends on the backend, the earlier one as well.
-    EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 2);
-    EXPECT_FALSE(Persistence::Exists(Format("EndedSessions/session_{}.json", id)));
-    EXPECT_FALSE(Run(CleverLoginTask::Execute(id, earliest)));
-    network.DestroyModal();
-    EXPECT_TRUE(IsScreenFree());
+    ExpectSentOnceOnline(id, 2, 2, earliest);
 }
 
 TEST_F(SessionTest, OfflineTheSessionsSetAsideAreTriedAgainOnceARound)
@@ -146,10 +169,14 @@ TEST_F(SessionTest, OfflineTheSessionsSetAsideAreTriedAgainOnceARound)
         EXPECT_FALSE(Run(LogoutRequest::Execute()));
     }
 
-    const auto attempts = [&] { return log.Texts().filter("An ended session's request").size(); };
-    const qsizetype before = attempts();
+    // A backend that answers, and is not ready, counts the tries.
+    ScriptedServer unavailable;
+    qputenv("QUILLBY_API_HOST", unavailable.Url("").toUtf8());
+    const QByteArray profiles = QUrl{Endpoint::Profiles(id)}.path().toUtf8();
+    for (const QByteArray& path : {profiles, QUrl{WebDefines::Ping()}.path().toUtf8()})
+        unavailable.Reply(path, 503);
     Driver::Advance(EndedSessionTasks::RETRY_SECONDS + 1);
-    EXPECT_EQ(attempts() - before, 1);
+    EXPECT_EQ(std::ranges::count(unavailable.requests, profiles, &ScriptedServer::Request::path), 1);
 }
 
 TEST_F(SessionTest, ASignOutWhileAnEarlierSessionIsBeingSentLosesNeither)
@@ -163,6 +190,7 @@ TEST_F(SessionTest, ASignOutWhileAnEarlierSessionIsBeingSentLosesNeither)
 
     backend.GoOnline();
     ASSERT_TRUE(Run(CleverLoginTask::Execute(id, link)));
+    const QString token = account.UserStore().User()->authenticationToken;
     backend.GoOffline();
     Complete("abc_2");
     backend.GoOnline();
@@ -172,11 +200,7 @@ TEST_F(SessionTest, ASignOutWhileAnEarlierSessionIsBeingSentLosesNeither)
     Run(sending);
     Run(signingOut);
 
-    Driver::Advance(EndedSessionTasks::RETRY_SECONDS + 1);
-    EXPECT_EQ(backend.Requests("activities.json").size(), 2);
-    EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 2);
-    EXPECT_FALSE(Persistence::Exists(Format("EndedSessions/session_{}.json", id)));
-    EXPECT_TRUE(IsScreenFree());
+    ExpectSentOnceOnline(id, 2, 2, token);
 }
 
 TEST_F(SessionTest, ThePreviousPupilsUnsentProgressOutlivesTheNextPupilsSignOn)
@@ -200,6 +224,106 @@ TEST_F(SessionTest, ThePreviousPupilsUnsentProgressOutlivesTheNextPupilsSignOn)
     EXPECT_TRUE(IsScreenFree());
 }
 
+/// With the replies held from the start.
+struct EndingSessionTest : SessionTest {
+    HeldReplies replies;
+};
+
+TEST_F(EndingSessionTest, AnEndedSessionIsDroppedOnlyOnceTheBackendHasEndedIt)
+{
+    SignOnAtSchool();
+    const int id = account.UserStore().User()->id;
+    const QString token = SignOutOfflineAfter({"abc_1"});
+
+    // The connection drops between the upload and the end of the session.
+    backend.GoOnline();
+    replies.Hold("activities.json");
+    const Task<bool> sending = EndedSessionTasks::Send();
+    ASSERT_TRUE(Driver::StepUntil([&] { return replies.Count() == 1; }));
+    backend.GoOffline();
+    replies.Release();
+    EXPECT_FALSE(Run(sending));
+    EXPECT_TRUE(Persistence::Exists(Format("EndedSessions/session_{}.json", id)));
+
+    backend.GoOnline();
+    ExpectSentOnceOnline(id, 1, 1, token);
+}
+
+TEST_F(SessionTest, ARecordRefusedForGoodIsPassedOverAndTheRestSent)
+{
+    SignOnAtSchool();
+    const int id = account.UserStore().User()->id;
+    // An item's name longer than the backend takes, before one that it takes.
+    const QString token = SignOutOfflineAfter({QString(200, 'x'), "abc_1"});
+
+    backend.GoOnline();
+    ExpectSentOnceOnline(id, 1, 1, token);
+    EXPECT_EQ(backend.Requests("activities.json 422").size(), 1);
+}
+
+TEST_F(SessionTest, AFileOfAnotherNameInTheEndedSessionsIsLeftBe)
+{
+    SignOnAtSchool();
+    const int id = account.UserStore().User()->id;
+    const QString token = SignOutOfflineAfter({"abc_1"});
+    const QByteArray copy = Persistence::Load(Format("EndedSessions/session_{}.json", id));
+    const QStringList strays{Format("session_0{}.json", id), Format("session_+{}.json", id),
+                             Format("session_{}.old.json", id)};
+    for (const QString& stray : strays)
+        Persistence::Save(copy, "EndedSessions/" + stray);
+
+    backend.GoOnline();
+    ExpectSentOnceOnline(id, 1, 1, token);
+    for (const QString& stray : strays)
+        EXPECT_TRUE(Persistence::Exists("EndedSessions/" + stray)) << qPrintable(stray);
+}
+
+TEST_F(SessionTest, ASignOutThatCannotSetTheProgressAsideKeepsTheLearners)
+{
+    SignOnAtSchool();
+    const int id = account.UserStore().User()->id;
+    const QString link = backend.SignOnLink("kit", PASSWORD).section('&', 1);
+    const QString copy = Format("EndedSessions/session_{}.json", id);
+    SignOutOfflineAfter({"abc_1"});
+    backend.GoOnline();
+    ASSERT_TRUE(Run(CleverLoginTask::Execute(id, link)));
+    const QString token = account.UserStore().User()->authenticationToken;
+    backend.GoOffline();
+    Complete("abc_2");
+
+    // A disk with no room for the copy, or the token's sealed file in the way of its new secret.
+    const QString sealed = DataFolder::File(Format("Credentials/EndedSessionToken_{}.sealed", id));
+    const QByteArray secret = DataFolder::Read(sealed).value();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const std::vector<std::pair<std::function<void()>, std::function<void()>>> failures{
+        {[&] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             const rlimit full{0, usual.rlim_max};
+             setrlimit(RLIMIT_FSIZE, &full);
+         },
+         [&] { setrlimit(RLIMIT_FSIZE, &usual); }},
+        {[&] { QFile::remove(sealed), QDir{}.mkpath(sealed); },
+         [&] { QDir{sealed}.removeRecursively(), DataFolder::Write(sealed, secret, true); }},
+    };
+    for (const auto& [fail, mend] : failures) {
+        fail();
+        EXPECT_FALSE(Run(LogoutRequest::Execute()));
+        mend();
+        EXPECT_TRUE(account.HasUser());
+        EXPECT_TRUE(Completed(Learner()).contains("abc_2"));
+        EXPECT_TRUE(Persistence::Exists(USER_PATH));
+        EXPECT_TRUE(Persistence::Load(copy).contains("abc_1"));
+        EXPECT_EQ(DialogCount(), 1);
+        network.DestroyModal();
+    }
+
+    EXPECT_FALSE(Run(LogoutRequest::Execute()));
+    EXPECT_FALSE(account.HasUser());
+    backend.GoOnline();
+    ExpectSentOnceOnline(id, 2, 2, token);
+}
+
 TEST_F(SessionTest, AFailedReplyIsShownOnlyWhileItsSessionLasts)
 {
     SignUp();
@@ -207,14 +331,20 @@ TEST_F(SessionTest, AFailedReplyIsShownOnlyWhileItsSessionLasts)
     Run(HttpRequestExtensions::SendAsync(Http::Delete(Endpoint::Session(id))));
     const QString refused = Http::GetSuperHeaders().value("Authorization");
 
+    EXPECT_FALSE(Run(RequestSteps::Send(Http::Get(Endpoint::Profiles(id)))));
+    EXPECT_EQ(DialogCount(), 1);
+    network.DestroyModal();
+    EXPECT_TRUE(IsScreenFree());
+
     // As when the session is signed out, or another user signs in, while the request is on its way.
-    const std::vector<Action> meanwhile{[] {}, [] { Http::RemoveSuperHeader("Authorization"); },
+    const std::vector<Action> meanwhile{[] { Http::RemoveSuperHeader("Authorization"); },
                                         [] { Http::SetSuperHeader("Authorization", "Bearer another"); }};
     for (const Action& happen : meanwhile) {
         Http::SetSuperHeader("Authorization", refused);
         const auto reply = RequestSteps::Send(Http::Get(Endpoint::Profiles(id)));
         happen();
         EXPECT_FALSE(Run(reply));
+        EXPECT_EQ(DialogCount(), 0);
     }
     // Or as a sign-out begins, whose own reply comes back after the refusal.
     Http::SetSuperHeader("Authorization", refused);
@@ -222,8 +352,7 @@ TEST_F(SessionTest, AFailedReplyIsShownOnlyWhileItsSessionLasts)
     const auto logout = LogoutRequest::Execute();
     EXPECT_FALSE(Run(reply));
     Run(logout);
-    EXPECT_EQ(DialogCount(), 1);
-    EXPECT_EQ(log.Problems().count("401"), 1);
+    EXPECT_EQ(DialogCount(), 0);
 }
 
 TEST_F(SessionTest, ThePasswordIsChangedAndTheAccountDeletedWithIt)

@@ -1,6 +1,7 @@
 #include "content/ContentManager.h"
 #include "core/localisation/LocalisationDefines.h"
 #include "core/router/Router.h"
+#include "core/tasks/EndedSessionTasks.h"
 #include "core/web/Endpoint.h"
 #include "core/web/HttpRequestExtensions.h"
 #include "engine/async/FrameLoop.h"
@@ -77,19 +78,22 @@ TEST_F(SchoolTest, AnAssignmentIsAnnouncedOnceReportedAndCelebrated)
     EXPECT_TRUE(assignments.AllowNotifications());
 }
 
-TEST_F(SchoolTest, AnAssignmentWithAnUnknownItemIsPassedOver)
+TEST_F(SchoolTest, AnItemThatTheAppDoesNotKnowIsPassedOverForOneItCanPlay)
 {
     SignOnAtSchool();
-    backend.SetAssignment("kit", {{"unknown", "ABC_1_1_1"}, "First"});
-    backend.SetAssignment("kit", {{"ABC_1_1_2"}, "Second"});
+    // Of the first assignment, which has nothing playable, and of the second, which has a playable item after it.
+    backend.SetAssignment("kit", {{"unknown"}, "First"});
+    backend.SetAssignment("kit", {{"unknown", "ABC_1_1_1"}, "Second"});
 
     Poll();
     EXPECT_TRUE(IsShown("Second"));
-    EXPECT_TRUE(log.Contains("Could not find content in app related to identifier unknown"));
-
+    EXPECT_FALSE(IsShown("First"));
     Dismiss();
     Poll();
     EXPECT_EQ(DialogCount(), 0);
+
+    Finish("ABC_1_1_1");
+    EXPECT_EQ(backend.Requests("assignment_activities").size(), 1);
 }
 
 TEST_F(SchoolTest, AnItemCountsForEveryAssignmentAndOnlyTheAnnouncedOneIsCelebrated)
@@ -100,18 +104,59 @@ TEST_F(SchoolTest, AnItemCountsForEveryAssignmentAndOnlyTheAnnouncedOneIsCelebra
     Poll();
     Dismiss();
 
-    backend.GoOffline();
-    Finish("ABC_1_1_1");
-    EXPECT_EQ(assignments.Assignments().size(), 2);
-    EXPECT_EQ(DialogCount(), 1) << "the two reports share one dialog, and the refetch shows none";
-    network.DestroyModal();
-
-    backend.GoOnline();
     Finish("ABC_1_1_1");
     EXPECT_EQ(backend.Requests("assignment_activities").size(), 2);
     EXPECT_EQ(assignments.Assignments().size(), 1);
     EXPECT_EQ(DialogCount(), 0);
     EXPECT_TRUE(assignments.AllowNotifications());
+}
+
+TEST_F(SchoolTest, AReportThatDoesNotArriveIsKeptAndSentUnseenBeforeTheNextPoll)
+{
+    SignOnAtSchool();
+    backend.SetAssignment("kit", {{"ABC_1_1_1"}, "Read one thing", "You did it"});
+    Poll();
+    Dismiss();
+
+    backend.GoOffline();
+    Finish("ABC_1_1_1");
+    EXPECT_TRUE(IsScreenFree());
+    Restart();
+    ASSERT_EQ(Learner()->assignmentReports.size(), 1);
+    EXPECT_FALSE(assignments.HasOpenItem("ABC_1_1_1"));
+    Poll();
+    EXPECT_TRUE(IsScreenFree());
+
+    backend.GoOnline();
+    Poll();
+    EXPECT_EQ(backend.Requests("PUT").filter("assignment_activities").size(), 1);
+    EXPECT_THAT(Learner()->assignmentReports, testing::IsEmpty());
+    EXPECT_TRUE(IsShown("You did it")) << "the late report finished the assignment";
+}
+
+TEST_F(SchoolTest, AReportThatDoesNotArriveIsSentAfterTheNextSignInOrOnceSignedOut)
+{
+    SignOnAtSchool();
+    backend.SetAssignment("kit", {{"ABC_1_1_1", "ABC_1_1_2"}});
+    Poll();
+    Dismiss();
+    const auto reports = [&] { return backend.Requests("PUT").filter("assignment_activities").size(); };
+
+    backend.GoOffline();
+    Finish("ABC_1_1_1");
+    backend.GoOnline();
+    Restart();
+    EXPECT_EQ(reports(), 1);
+    EXPECT_THAT(Learner()->assignmentReports, testing::IsEmpty());
+
+    backend.GoOffline();
+    Finish("ABC_1_1_2");
+    EXPECT_FALSE(Run(LogoutRequest::Execute()));
+    backend.GoOnline();
+    Driver::Advance(EndedSessionTasks::RETRY_SECONDS + 1);
+    EXPECT_EQ(reports(), 2);
+    EXPECT_EQ(backend.Requests("DELETE /api/v1/users/sessions/").size(), 1);
+    EXPECT_TRUE(IsScreenFree());
 }
 
 TEST_F(SchoolTest, AFailedPollIsOnlyLoggedAndEndsTheSessionOnlyWhenRefused)
@@ -122,9 +167,12 @@ TEST_F(SchoolTest, AFailedPollIsOnlyLoggedAndEndsTheSessionOnlyWhenRefused)
     Poll();
     EXPECT_TRUE(IsScreenFree());
     EXPECT_TRUE(network.isLoggedIn);
-    EXPECT_EQ(log.Texts().filter("in the background").size(), 2);
 
     backend.GoOnline();
+    const qsizetype polled = PollCount();
+    Poll();
+    EXPECT_EQ(PollCount(), polled + 1) << "polling goes on through the failures";
+
     Run(HttpRequestExtensions::SendAsync(Http::Delete(Endpoint::Session(account.UserStore().User()->id))));
     Poll();
     EXPECT_TRUE(IsScreenFree());

@@ -8,7 +8,12 @@ void UnitPageController::Initialize(const Args& args)
 {
     page = args;
     page.worldPageView->SetUnitLevel(page.unitDefinition->level);
-    CreateLessons();
+}
+
+void UnitPageController::Prepare()
+{
+    if (!std::exchange(isPrepared, true))
+        CreateLessons();
 }
 
 } // namespace Quillby

@@ -28,7 +28,10 @@ public:
     using HierarchyBehaviour::HierarchyBehaviour;
 
     void Initialize(const Args& args);
-    /// The map has come to this page. `lastPlayed` is a lesson to reopen if it is here, or null.
+    /// Makes the page's lessons, once. Until then it shows its scenery alone: the map makes them for the pages that
+    /// come into view and those beside them, so that a course of many pages opens with the work of a few.
+    void Prepare();
+    /// The map has come to this page, which is prepared. `lastPlayed` is a lesson to reopen if it is here, or null.
     virtual void ActivateBestLesson(const std::shared_ptr<LessonDefinition>& /*lastPlayed*/) {}
 
     ContentClickedEvent OnContentClicked;
@@ -37,6 +40,9 @@ protected:
     virtual void CreateLessons() = 0;
 
     Args page;
+
+private:
+    bool isPrepared = false;
 };
 
 } // namespace Quillby
