@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <espeak-ng/speak_lib.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace Quillby {
@@ -68,6 +69,22 @@ TEST_F(WorkshopTest, RemakesOnlyWhatChangedAndRemovesWhatIsGone)
     EXPECT_EQ(Build({"a", "x"}), QStringList{"x"});
     EXPECT_EQ(Files::Under(folder.filePath("out")), (QStringList{"0.txt", "1.txt"}));
     EXPECT_EQ(Files::Read(folder.filePath("out/1.txt")), "xx");
+}
+
+TEST_F(WorkshopTest, SweepsOnlyWhatNoBuildHasUsedForAMonth)
+{
+    Build({"a", "b"});
+    const QString cache = folder.filePath("cache");
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::days(40);
+    for (const QString& file : Files::Under(cache))
+        std::filesystem::last_write_time(QDir(cache).filePath(file).toStdString(), longAgo);
+    QDir(cache).mkdir("scratch-left");
+    std::filesystem::last_write_time(QDir(cache).filePath("scratch-left").toStdString(), longAgo);
+
+    EXPECT_EQ(Build({"a"}), QStringList{});
+    Workshop(cache).Sweep();
+    EXPECT_FALSE(QDir(cache).exists("scratch-left"));
+    EXPECT_EQ(Build({"a", "b"}), QStringList{"b"});
 }
 
 TEST_F(WorkshopTest, AFailedJobFailsEveryBuildUntilItIsMended)

@@ -55,6 +55,7 @@ QStringList Build(const QString& assets, const QString& build, const QString& ca
 
     WriteFolder(build + "/bundles", bundles.Files());
     WriteFolder(build + "/share/quillby/generated", plan.builtIn);
+    workshop.Sweep();
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "ContentBuilder.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -11,7 +12,8 @@ namespace {
 constexpr auto USAGE =
     "usage: quillby-content check ASSETS\n"
     "       quillby-content build ASSETS BUILD\n"
-    "What has been made is kept in BUILD/content-cache, or in QUILLBY_CONTENT_CACHE if that is set.\n";
+    "What has been made is kept in the user's cache folder (XDG_CACHE_HOME/quillby-content), which every build and\n"
+    "clone shares, or in QUILLBY_CONTENT_CACHE if that is set. Files that no build has used for 30 days are removed.\n";
 
 } // namespace
 
@@ -29,7 +31,9 @@ int main(int argc, char** argv)
         if (arguments.size() == 2 && arguments[0] == "check") {
             problems = ContentBuilder::Check(arguments[1]);
         } else if (arguments.size() == 3 && arguments[0] == "build") {
-            const QString cache = qEnvironmentVariable("QUILLBY_CONTENT_CACHE", arguments[2] + "/content-cache");
+            const QString cache = qEnvironmentVariable(
+                "QUILLBY_CONTENT_CACHE",
+                QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/quillby-content");
             problems = ContentBuilder::Build(arguments[1], arguments[2], cache);
         } else {
             std::fputs(USAGE, stderr);

@@ -1,9 +1,6 @@
 # What ./run and ./test share. Source it from the project's root.
 # shellcheck shell=bash
 
-# One cache of generated speech, music and video serves every build folder.
-export QUILLBY_CONTENT_CACHE=${QUILLBY_CONTENT_CACHE:-$PWD/build/content-cache}
-
 fail() {
     printf '%s\n' "$@" >&2
     exit 1

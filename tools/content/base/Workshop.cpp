@@ -10,6 +10,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <list>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +28,13 @@ constexpr int JOBS_A_PROCESSOR = 2;
 QString KeyOf(const QStringList& texts)
 {
     return Files::Sha256(texts.join(QChar(0)).toUtf8()).left(KEY_LENGTH);
+}
+
+/// Sweep() keeps a file by the time it was last written, which a build that uses it sets to now.
+void MarkUsed(const QString& path)
+{
+    std::error_code ignored;
+    std::filesystem::last_write_time(path.toStdString(), std::filesystem::file_time_type::clock::now(), ignored);
 }
 
 void ShowProgress(const QString& title, qsizetype done, qsizetype total)
@@ -118,6 +126,7 @@ void Workshop::Run(const QString& title)
     QSet<QString> missing;
     for (Job& job : std::exchange(jobs, {})) {
         if (QFile::exists(job.result.path)) {
+            MarkUsed(job.result.path);
             NoteAsLatest(job);
         } else {
             missing << job.result.path;
@@ -169,6 +178,28 @@ void Workshop::Run(const QString& title)
     }
     if (!failed.isEmpty())
         Fail("could not make " + failed.join(", "));
+}
+
+void Workshop::Sweep(std::chrono::days unused) const
+{
+    namespace fs = std::filesystem;
+    const auto now = fs::file_time_type::clock::now();
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(cacheFolder.toStdString(), error)) {
+        const QString name = QString::fromStdString(entry.path().filename().string());
+        if (name.startsWith("scratch-") && entry.last_write_time(error) < now - std::chrono::days(1)) {
+            fs::remove_all(entry.path(), error);
+        } else if (name.size() == 2 && entry.is_directory(error)) {
+            for (const fs::directory_entry& file : fs::directory_iterator(entry.path(), error))
+                if (file.last_write_time(error) < now - unused)
+                    fs::remove(file.path(), error);
+        } else if (name == "latest") {
+            // A link whose file is gone would only be passed over.
+            for (const fs::directory_entry& link : fs::directory_iterator(entry.path(), error))
+                if (!fs::exists(link.path(), error))
+                    fs::remove(link.path(), error);
+        }
+    }
 }
 
 } // namespace Quillby

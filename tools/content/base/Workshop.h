@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -48,8 +49,11 @@ public:
     Artifact Store(const QByteArray& bytes, const QString& suffix);
     Artifact Import(const QString& file);
 
-    /// Makes all that has been planned and is missing, showing progress under the title. Throws if a job fails.
+    /// Makes all that has been planned and is missing, showing progress under the title. Throws if a job fails. What
+    /// was planned and already there is marked as used now.
     void Run(const QString& title);
+    /// Removes the files that no build has used for so long, and what jobs that were cut short left behind.
+    void Sweep(std::chrono::days unused = std::chrono::days(30)) const;
 
 private:
     struct Job {
